@@ -1,0 +1,50 @@
+// The kinds of value a catalogue cell holds, and the view through which a cell
+// is read by its exact column name.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "dialogue/util/number.h"
+
+namespace quillon {
+
+/// A cell that holds a text in some rows and a whole number in others.
+using TextOrWhole = std::variant<std::int64_t, std::string>;
+
+/// A cell read by name: its value with its kind.
+using CellValue = std::variant<std::int64_t, double, bool, std::string_view>;
+
+/// One column of a row type: its exact name and how to read its cell.
+template <class Row>
+struct Column {
+  std::string_view name;
+  CellValue (*read)(const Row&);
+};
+
+inline CellValue cellValue(std::int64_t whole) { return whole; }
+inline CellValue cellValue(bool flag) { return flag; }
+inline CellValue cellValue(const std::string& text) { return std::string_view(text); }
+inline CellValue cellValue(const Number& number) {
+  if (number.isWhole()) return number.whole();
+  return number.toDouble();
+}
+inline CellValue cellValue(const TextOrWhole& cell) {
+  if (const auto* whole = std::get_if<std::int64_t>(&cell)) return *whole;
+  return std::string_view(std::get<std::string>(cell));
+}
+
+/// The cell of the named column, or nothing when the table has no such column.
+template <class Row>
+std::optional<CellValue> findCell(std::span<const Column<Row>> columns, const Row& row,
+                                  std::string_view name) {
+  for (const auto& column : columns)
+    if (column.name == name) return column.read(row);
+  return std::nullopt;
+}
+
+}  // namespace quillon

@@ -1,0 +1,48 @@
+// The platform on a POSIX terminal. A terminal has no console window of the
+// tool's own to resize, so there is no active window and no command to run.
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "dialogue/util/platform.h"
+
+namespace quillon {
+namespace {
+
+class PosixPlatform final : public Platform {
+ public:
+  std::string environment(std::string_view name) const override {
+    const char* value = std::getenv(std::string(name).c_str());
+    return value ? value : "";
+  }
+  std::optional<WindowId> activeWindow() override { return std::nullopt; }
+  WindowSize windowSize(WindowId) override { return {}; }
+  void setWindowSize(WindowId, WindowSize) override {}
+  void runCommand(std::string_view) override {}
+  bool outputIsTerminal() override { return isatty(STDOUT_FILENO) == 1; }
+  void enableColourCodes() override {}
+};
+
+extern "C" void onInterrupt(int) {
+  // Only async-signal-safe calls here; the output was flushed before the read.
+  static const char message[] = "\nquillon-modes: interrupted\n";
+  [[maybe_unused]] auto written = write(STDERR_FILENO, message, sizeof message - 1);
+  _exit(130);
+}
+
+}  // namespace
+
+Platform& systemPlatform() {
+  static PosixPlatform platform;
+  return platform;
+}
+
+void endOnInterrupt() {
+  struct sigaction action {};
+  action.sa_handler = onInterrupt;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, nullptr);
+}
+
+}  // namespace quillon

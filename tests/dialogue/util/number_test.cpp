@@ -1,0 +1,91 @@
+#include "dialogue/util/number.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace quillon {
+namespace {
+
+struct PrintedCase {
+  Number value;
+  const char* text;
+};
+
+TEST(NumberTest, PrintsEachKindInItsForm) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const PrintedCase cases[] = {
+      {0, "0"},
+      {12, "12"},
+      {-7, "-7"},
+      {1600, "1600"},
+      {std::numeric_limits<std::int64_t>::min(), "-9223372036854775808"},
+      {4.0, "4.0"},
+      {12.0, "12.0"},
+      {2.9, "2.9"},
+      {13.3333, "13.3333"},
+      {1200.0, "1200.0"},
+      {0.0001, "0.0001"},
+      {0.00012345, "0.00012345"},
+      {1e-05, "1e-05"},
+      {1.5e-07, "1.5e-07"},
+      {1e15, "1000000000000000.0"},
+      {1e16, "1e+16"},
+      {1.5e16, "1.5e+16"},
+      {1e20, "1e+20"},
+      {1e100, "1e+100"},
+      {10.0 / 3, "3.3333333333333335"},
+      {inf, "inf"},
+      {-inf, "-inf"},
+      {std::numeric_limits<double>::quiet_NaN(), "nan"},
+      {-std::numeric_limits<double>::quiet_NaN(), "nan"},
+      {-0.0, "-0.0"},
+      {0.0, "0.0"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(toText(c.value), c.text);
+}
+
+TEST(NumberTest, KeepsItsKind) {
+  EXPECT_TRUE(Number(12).isWhole());
+  EXPECT_TRUE(Number(12.0).isReal());
+  EXPECT_EQ(Number(12), Number(12.0));
+}
+
+TEST(NumberTest, ComparesExactlyAcrossKinds) {
+  const std::int64_t big = (std::int64_t{1} << 53) + 1;  // no double holds it
+  EXPECT_LT(Number(big - 1), Number(big));
+  EXPECT_GT(Number(big), Number(static_cast<double>(big)));  // the double is 2^53
+  EXPECT_LT(Number(2), Number(2.9));
+  EXPECT_GT(Number(3), Number(2.9));
+  EXPECT_LT(Number(std::numeric_limits<std::int64_t>::max()), Number(9223372036854775808.0));
+  EXPECT_FALSE(Number(0) == Number(std::nan("")));
+  EXPECT_FALSE(Number(0) < Number(std::nan("")));
+  EXPECT_EQ(Number(0), Number(-0.0));
+}
+
+struct RoundCase {
+  double value;
+  int decimals;
+  double expected;
+};
+
+TEST(NumberTest, RoundsTheExactValueTiesToEven) {
+  const RoundCase cases[] = {
+      {9.28125, 4, 9.2812},            // exact tie goes to the even digit
+      {21.65625, 4, 21.6562},
+      {std::nextafter(19.18125, 0.0), 4, 19.1812},  // just below the tie
+      {152.625, 2, 152.62},
+      {295.07499999999998863, 2, 295.07},
+      {386.6666666666667, 2, 386.67},
+      {4.125, 2, 4.12},
+      {18.5625, 2, 18.56},
+      {13.333333333333334, 4, 13.3333},
+      {24.750825000000003, 4, 24.7508},
+      {15.0, 4, 15.0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(roundTo(c.value, c.decimals), c.expected) << c.value;
+}
+
+}  // namespace
+}  // namespace quillon
