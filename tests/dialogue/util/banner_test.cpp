@@ -1,0 +1,91 @@
+#include "dialogue/util/banner.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "dialogue/util/fakePlatform.h"
+
+namespace quillon {
+namespace {
+
+using Calls = std::vector<std::string>;
+
+TEST(ResizeWindowTest, WidensByCommandAndKeepsTheFormerHeight) {
+  const Calls resized = {"activeWindow", "windowSize", "runCommand mode con: cols=200 lines=2000",
+                         "windowSize", "setWindowSize 1600x600"};
+  const Calls unchanged = {"activeWindow", "windowSize", "windowSize", "setWindowSize 800x600"};
+  struct Case {
+    const char* name;
+    std::optional<std::string> vscodeDebug;
+    Calls expected;
+  };
+  const Case cases[] = {
+      {"absent", std::nullopt, resized},
+      {"empty", "", resized},
+      {"set", "1", unchanged},
+      {"set to zero", "0", unchanged},
+  };
+  for (const auto& c : cases) {
+    FakePlatform platform;
+    if (c.vscodeDebug) platform.variables["VSCODE_DEBUG"] = *c.vscodeDebug;
+    resizeWindow(platform);
+    EXPECT_EQ(platform.calls, c.expected) << c.name;
+  }
+}
+
+TEST(ResizeWindowTest, DoesNothingWithoutAnActiveWindow) {
+  FakePlatform platform;
+  platform.hasWindow = false;
+  resizeWindow(platform);
+  EXPECT_EQ(platform.calls, Calls{"activeWindow"});
+}
+
+TEST(EnableColorOutputTest, FollowsNoColorAndTheKindOfOutput) {
+  struct Case {
+    std::optional<std::string> noColor;
+    bool terminal;
+    Colour expected;
+  };
+  const Case cases[] = {
+      {std::nullopt, true, Colour::AutoReset},
+      {"", true, Colour::AutoReset},
+      {"0", true, Colour::Strip},
+      {"1", true, Colour::Strip},
+      {std::nullopt, false, Colour::Strip},
+  };
+  for (const auto& c : cases) {
+    FakePlatform platform;
+    platform.terminal = c.terminal;
+    if (c.noColor) platform.variables["NO_COLOR"] = *c.noColor;
+    std::istringstream in;
+    std::ostringstream out;
+    Console console(in, out);
+    enableColorOutput(console, platform);
+    EXPECT_EQ(console.colour(), c.expected) << c.noColor.value_or("(absent)") << c.terminal;
+  }
+}
+
+TEST(OpenPrintStatementTest, PreparesTheConsoleThenPrintsTheBanner) {
+  FakePlatform platform;
+  platform.variables["NO_COLOR"] = "1";
+  std::istringstream in;
+  std::ostringstream out;
+  Console console(in, out);
+  openprintstatement(console, platform);
+  const std::string stars(58, '*');
+  EXPECT_EQ(out.str(), stars + "\n" +
+                           "Quillon Tessaly\n"
+                           "Applies to CV4410 CV4420 CV4630 CV4650 CV4270 CV4290 CV4170 \n"
+                           "\n"
+                           "Corvane Inc\n"
+                           "Revision date Mar 2022 \n"
+                           "Revision PrG\n"
+                           "A series of prompts will help narrow down the usable \n"
+                           "JESD204 modes supported by the Quillon platform.\n" +
+                           stars + "\n");
+  EXPECT_EQ(platform.calls.front(), "activeWindow");
+}
+
+}  // namespace
+}  // namespace quillon
