@@ -39,7 +39,7 @@ TEST(ToWholeTest, RefusesEverythingElse) {
   const char* refused[] = {"",     "   ",   "7.0", "1e3",  "0x10", "1 2",  "+ 3",    "++3",
                            "+-3",  "_1",    "1_",  "1__0", "-",    "+",    "seven",  "٣",
                            "３",   "7a",    "inf", "1,000", "--1", "1_ 0", "0b1",    "1.",
-                           "\x01" "1"};
+                           "\x01\x31"};
   for (const char* answer : refused) EXPECT_FALSE(toWhole(answer).has_value()) << answer;
 }
 
