@@ -83,6 +83,15 @@ std::string toText(const Number& number) {
   return number.isWhole() ? formatWhole(number.whole()) : formatReal(number.toDouble());
 }
 
+std::string toText(const std::vector<double>& reals) {
+  std::string text = "[";
+  for (std::size_t i = 0; i < reals.size(); ++i) {
+    if (i > 0) text += ", ";
+    text += formatReal(reals[i]);
+  }
+  return text + "]";
+}
+
 double roundTo(double real, int decimals) {
   if (!std::isfinite(real)) return real;
   // Fixed notation with a precision is exact and ties to even on the value the

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace quillon {
 
@@ -54,6 +55,9 @@ std::string formatReal(double real);
 
 /// Printed form of a number of either kind.
 std::string toText(const Number& number);
+
+/// Printed form of a list of reals: "[10.0, 13.3333, 15.0]", "[]" when empty.
+std::string toText(const std::vector<double>& reals);
 
 /// Round to n decimals: the n-decimal number nearest to the exact value the
 /// double holds, an exact tie going to the even last decimal, read back as the

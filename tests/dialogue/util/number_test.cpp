@@ -46,6 +46,12 @@ TEST(NumberTest, PrintsEachKindInItsForm) {
   for (const auto& c : cases) EXPECT_EQ(toText(c.value), c.text);
 }
 
+TEST(NumberTest, PrintsListsOfReals) {
+  EXPECT_EQ(toText(std::vector<double>{}), "[]");
+  EXPECT_EQ(toText(std::vector<double>{10.0, 13.3333, 15.0}), "[10.0, 13.3333, 15.0]");
+  EXPECT_EQ(toText(std::vector<double>{3.3333333333333335, 2.5}), "[3.3333333333333335, 2.5]");
+}
+
 TEST(NumberTest, KeepsItsKind) {
   EXPECT_TRUE(Number(12).isWhole());
   EXPECT_TRUE(Number(12.0).isReal());
