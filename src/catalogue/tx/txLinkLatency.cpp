@@ -481,6 +481,7 @@ consteval std::array<Recipe, kRowCount> expandListing() {
     const char flavour = line.mode.front();
     mode.skip(flavour);
     const Definition& d = definition(flavour, mode.number());
+    if (!mode.atEnd()) throw "malformed mode of a listing line";
     Reader entries(line.entries);
     for (int t = range.first; t <= range.last; ++t) {
       if (next == kRowCount) throw "listing longer than the table";
@@ -504,27 +505,22 @@ consteval std::array<Recipe, kRowCount> expandListing() {
 
 constexpr std::array<Recipe, kRowCount> kRecipes = expandListing();
 
-/// The two latency figures of a row; min is 0 where the row holds MAX alone.
+/// The latency figures of a row; min is 0 where the row holds MAX alone.
 struct Figures {
-  int min, max;
+  int txMode, min, max;
 };
 
 // Nothing reads the latency figures, so they follow the row's TxMode t: MIN 600 + 4t and MAX
-// MIN + 400 where a row holds both, MAX 1310 + 3t where it holds MAX alone; the first row (0), the
-// least and greatest pairs (297, 886) and the greatest MAX alone (119) hold fixed figures.
-constexpr Figures latencyFigures(int t) {
-  switch (t) {
-    case 0:
-      return {2201, 2596};
-    case 119:
-      return {0, 3236};
-    case 297:
-      return {542, 577};
-    case 886:
-      return {5580, 5583};
-  }
-  if (kRecipes[t].latency == Latency::kMaxFigure) return {0, 1310 + 3 * t};
-  return {600 + 4 * t, 1000 + 4 * t};
+// MIN + 400 where a row holds both, MAX 1310 + 3t where it holds MAX alone; the first row, the
+// least and greatest pairs and the greatest MAX alone hold these fixed figures instead.
+constexpr Figures kFixedFigures[] = {
+    {0, 2201, 2596}, {119, 0, 3236}, {297, 542, 577}, {886, 5580, 5583}};
+
+Figures latencyFigures(int t) {
+  for (const auto& fixed : kFixedFigures)
+    if (fixed.txMode == t) return fixed;
+  if (kRecipes[t].latency == Latency::kMaxFigure) return {t, 0, 1310 + 3 * t};
+  return {t, 600 + 4 * t, 1000 + 4 * t};
 }
 
 /// The two latency cells of a row as stored.
@@ -571,48 +567,45 @@ std::string_view flavourText(char flavour) {
   }
 }
 
-TxModeRow makeRow(std::int64_t txMode, const Recipe& r, const LatencyCells& latency) {
+// A row is filled where it lies in the returned vector: building it aside and moving it in would
+// cost as much again.
+void fillRow(TxModeRow& row, std::int64_t txMode, const Recipe& r, const LatencyCells& latency) {
   const std::int64_t totalInt = std::int64_t{r.coarseInt} * r.fineInt;
-  return TxModeRow{
-      .txMode = txMode,
-      .hwcpEn = r.hwcpEn,
-      .F = r.F,
-      .latencyMin = latency.min,
-      .mainInterp = r.coarseInt,
-      .dualLinkNumber = r.dualLink ? 1 : 0,
-      .dualLink = r.dualLink,
-      .NP = r.NP,
-      .NS = r.NS,
-      .coarseInt = r.coarseInt,
-      .JESDMode = r.jesdMode,
-      .totalInt = totalInt,
-      .K = r.K,
-      .M = r.M,
-      .L = r.L,
-      .N = r.N,
-      .S = r.S,
-      .mode = r.jesdMode,
-      .latencyMax = latency.max,
-      .chInterp = r.fineInt,
-      .totInterp = totalInt,
-      .laneRate = Number(r.laneRate),
-      .fineInt = r.fineInt,
-      .maxRate = r.maxRate,
-      .jesd204Mode = std::string(flavourText(r.flavour)),
-      .maxDataRate = r.maxDataRate,
-      .unnamed = std::string(),
-      .txBW = std::nullopt,
-  };
+  row.txMode = txMode;
+  row.hwcpEn = r.hwcpEn;
+  row.F = r.F;
+  row.latencyMin = latency.min;
+  row.mainInterp = r.coarseInt;
+  row.dualLinkNumber = r.dualLink ? 1 : 0;
+  row.dualLink = r.dualLink;
+  row.NP = r.NP;
+  row.NS = r.NS;
+  row.coarseInt = r.coarseInt;
+  row.JESDMode = r.jesdMode;
+  row.totalInt = totalInt;
+  row.K = r.K;
+  row.M = r.M;
+  row.L = r.L;
+  row.N = r.N;
+  row.S = r.S;
+  row.mode = r.jesdMode;
+  row.latencyMax = latency.max;
+  row.chInterp = r.fineInt;
+  row.totInterp = totalInt;
+  row.laneRate = Number(r.laneRate);
+  row.fineInt = r.fineInt;
+  row.maxRate = r.maxRate;
+  row.jesd204Mode = flavourText(r.flavour);
+  row.maxDataRate = r.maxDataRate;
 }
 
 }  // namespace
 
 std::vector<TxModeRow> txLinkTable() {
   const auto& latency = latencyCells();
-  std::vector<TxModeRow> rows;
-  rows.reserve(kRowCount);
+  std::vector<TxModeRow> rows(kRowCount);
   for (std::size_t t = 0; t < kRowCount; ++t)
-    rows.push_back(makeRow(static_cast<std::int64_t>(t), kRecipes[t], latency[t]));
+    fillRow(rows[t], static_cast<std::int64_t>(t), kRecipes[t], latency[t]);
   return rows;
 }
 
