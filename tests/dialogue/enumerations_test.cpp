@@ -14,6 +14,9 @@ TEST(EnumerationsTest, PrintedFormsFollowTheMemberNames) {
   EXPECT_EQ(toText(JesdMode::JESD204B_AND_JESD204C), "JESD204B AND JESD204C");
 }
 
+static_assert(toText(LinkMode::SINGLE_AND_DUAL) == "Single And Dual Link");
+static_assert(string_lookup<JesdMode>("JESD204C") == JesdMode::JESD204C);
+
 TEST(EnumerationsTest, LookupFindsOnlyExactPrintedForms) {
   for (LinkMode mode : members<LinkMode>()) EXPECT_EQ(string_lookup<LinkMode>(toText(mode)), mode);
   for (JesdMode mode : members<JesdMode>()) EXPECT_EQ(string_lookup<JesdMode>(toText(mode)), mode);

@@ -1,5 +1,6 @@
 #include "dialogue/util/number.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -92,16 +93,48 @@ std::string toText(const std::vector<double>& reals) {
   return text + "]";
 }
 
-double roundTo(double real, int decimals) {
-  if (!std::isfinite(real)) return real;
-  // Fixed notation with a precision is exact and ties to even on the value the
-  // double really holds; reading it back gives the nearest double.
+namespace {
+
+// The exact route: fixed notation with a precision is exact and ties to even on
+// the value the double really holds; reading it back gives the nearest double.
+double roundByText(double real, int decimals) {
   char buffer[400];
   const auto written =
       std::to_chars(buffer, buffer + sizeof buffer, real, std::chars_format::fixed, decimals);
   double rounded = 0.0;
   std::from_chars(buffer, written.ptr, rounded);
   return rounded;
+}
+
+__extension__ using Wide = unsigned __int128;
+
+}  // namespace
+
+double roundTo(double real, int decimals) {
+  if (!std::isfinite(real) || real == 0.0) return real;
+  constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+  constexpr std::uint64_t kWholePowers[] = {1,      10,      100,      1000,     10000,
+                                            100000, 1000000, 10000000, 100000000};
+  if (decimals < 0 || decimals > 8) return roundByText(real, decimals);
+  // Every lane rate is rounded, so the common case is done in integers, with
+  // the same exact result: real = m * 2^e, and m * 10^n * 2^e is rounded to a
+  // whole number q, ties to even; q / 10^n is then one correctly rounded
+  // division, exact whenever q fits a double's 53 bits.
+  const auto bits = std::bit_cast<std::uint64_t>(real);
+  const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+  if (biased == 0) return roundByText(real, decimals);  // subnormal: far below any decimal kept
+  const std::uint64_t mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+  const int shift = 1075 - biased;  // real = mantissa * 2^-shift
+  if (shift <= 0) return real;      // already a whole number
+  if (shift > 120) return roundByText(real, decimals);
+  const Wide scaled = Wide{mantissa} * kWholePowers[decimals];
+  Wide whole = scaled >> shift;
+  const Wide rest = scaled - (whole << shift);
+  const Wide half = Wide{1} << (shift - 1);
+  if (rest > half || (rest == half && (whole & 1) != 0)) ++whole;
+  if (whole >= (Wide{1} << 53)) return roundByText(real, decimals);
+  const double rounded = static_cast<double>(static_cast<std::uint64_t>(whole)) / kPowers[decimals];
+  return std::signbit(real) ? -rounded : rounded;
 }
 
 }  // namespace quillon

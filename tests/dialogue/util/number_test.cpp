@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -91,6 +92,36 @@ TEST(NumberTest, RoundsTheExactValueTiesToEven) {
       {15.0, 4, 15.0},
   };
   for (const auto& c : cases) EXPECT_EQ(roundTo(c.value, c.decimals), c.expected) << c.value;
+}
+
+// The exact decimal route, independent of the fast integer one in roundTo.
+double roundThroughText(double value, int decimals) {
+  char buffer[400];
+  const auto written =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+  double back = 0.0;
+  std::from_chars(buffer, written.ptr, back);
+  return back;
+}
+
+TEST(NumberTest, RoundingAgreesWithTheExactDecimalRoute) {
+  // Ties (multiples of 1/64 have at most 6 decimals), their neighbours, and
+  // lane rates as the dialogue computes them.
+  std::vector<double> values;
+  for (int k = -2000; k <= 200000; k += 7) {
+    const double tie = k / 64.0;
+    values.insert(values.end(), {tie, std::nextafter(tie, -1e9), std::nextafter(tie, 1e9)});
+  }
+  for (double rate = 2.9; rate <= 12.0; rate += 0.0137)
+    for (double factor : {1.25, 1.03125})
+      for (int total : {1, 2, 3, 6, 18, 24, 64})
+        values.push_back(rate * factor * 16 * 3 / 2 / total);
+  values.insert(values.end(), {1e-30, -1e-30, 1e15 + 0.5, 4503599627370495.5, 1e300, 5e-324});
+  for (double value : values)
+    for (int decimals : {0, 2, 4, 8})
+      ASSERT_EQ(roundTo(value, decimals), roundThroughText(value, decimals))
+          << value << " to " << decimals;
+  EXPECT_TRUE(std::signbit(roundTo(-0.00001, 2)));
 }
 
 }  // namespace

@@ -1,0 +1,42 @@
+#include "dialogue/run.h"
+
+#include <string>
+#include <vector>
+
+#include "dialogue/filterChains.h"
+#include "dialogue/modeChoice.h"
+#include "dialogue/questionFlow.h"
+#include "dialogue/util/modePrinting.h"
+#include "dialogue/util/questions.h"
+
+namespace quillon {
+
+RunEnd masterloop(Console& console, Platform& platform) {
+  auto run = prompts(console, platform);
+  if (!run) return RunEnd::NoChannels;
+  const ProductLimits& limits = run->limits;
+  const auto [rx, tx] = filterModes(run->candidates.rx, run->candidates.tx, limits);
+  // Tx is tested first, so a run shows at most one of the two messages.
+  if (limits.tx_en && tx.empty()) {
+    console.line("There are no compatible Tx modes of operation, loosen constraints and try again");
+    return RunEnd::Done;
+  }
+  if (limits.rx_en && rx.empty()) {
+    console.line("There are no compatible Rx modes of operation, loosen constraints and try again");
+    return RunEnd::Done;
+  }
+  const TxModeRow* txMode = limits.tx_en ? txModeChoice(console, tx) : nullptr;
+  const RxModeRow* rxMode = limits.rx_en ? rxModeChoice(console, rx) : nullptr;
+  SPI_dump(console, rxMode, txMode);
+  return RunEnd::Done;
+}
+
+int runDialogue(Console& console, Platform& platform) {
+  for (;;) {
+    if (masterloop(console, platform) == RunEnd::NoChannels) return 0;
+    console.line("Script complete");
+    if (choosefromlist(console, std::vector<std::string>{"Restart", "Exit"}) == "Exit") return 0;
+  }
+}
+
+}  // namespace quillon

@@ -1,0 +1,22 @@
+// The frame of the program: one run of the dialogue, and the loop that
+// restarts it until the user exits.
+#pragma once
+
+#include "dialogue/util/console.h"
+#include "dialogue/util/platform.h"
+
+namespace quillon {
+
+/// How a run ended.
+enum class RunEnd {
+  Done,        // after the printout or a "no compatible modes" message
+  NoChannels,  // no direction enabled: the program ends
+};
+
+/// One run: the questions, the final filtering, the mode choices, the printout.
+RunEnd masterloop(Console& console, Platform& platform);
+
+/// Runs until the user chooses "Exit"; returns the program's exit status.
+int runDialogue(Console& console, Platform& platform);
+
+}  // namespace quillon
