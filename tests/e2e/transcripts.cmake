@@ -1,5 +1,12 @@
 # Each transcript: tests/e2e/NAME.in (the answers), NAME.out (the whole
 # standard output), and the exit status.
-add_transcript_test(product_choice 0)
-add_transcript_test(product_choice_retried 0)
+add_transcript_test(typical_run 0)
+add_transcript_test(lane_rate_10 0)
+add_transcript_test(dual_link 0)
+add_transcript_test(no_fine_then_restart 0)
+add_transcript_test(transmit_only_without_modes 0)
+add_transcript_test(receive_only_without_modes 0)
+add_transcript_test(receive_only 0)
+add_transcript_test(no_channels 0)
+add_transcript_test(wrong_answers 0)
 add_transcript_test(input_closed 1)
