@@ -67,6 +67,7 @@ class Cells {
   const RxModeRow& row_;
 };
 
+/// The kind of a cell as built; a latency cell holds a text or the whole number 0.
 enum class Kind { kWhole, kText, kFlag, kLatency };
 
 /// The kind of every column of either table, by name.

@@ -81,6 +81,7 @@ std::size_t positionOf(const std::vector<RxModeRow>& rows, std::int64_t rxMode) 
   return rows.size();
 }
 
+/// Both tables, built once for the tests that only read them.
 class RxCatalogueTest : public ::testing::Test {
  protected:
   const std::vector<RxModeRow> single_ = rxSingleLinkTable();
@@ -507,6 +508,13 @@ TEST_F(RxCatalogueTest, DualLinkRowsThatStandOut) {
                                     {"LaneRate", whole(c.laneRate)},
                                     {"Dual Link", flag(true)}});
   }
+
+  // Position 75's link lane rates are its LaneRate rule at a MaxRate of 6000:
+  // floor(6000 x 33/32 x NP x M / (L x TotDec)).
+  const RxModeRow& row = dual_[75];
+  EXPECT_EQ(6000 * 33 * wholeCell(row, "NP") * wholeCell(row, "M") /
+                (32 * wholeCell(row, "L") * wholeCell(row, "TotDec")),
+            12375);
 }
 
 TEST_F(RxCatalogueTest, RunListRepeatsItsFirstRowAtPosition724) {
