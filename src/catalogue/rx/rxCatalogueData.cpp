@@ -949,9 +949,11 @@ constexpr auto kTwinRecipes = [] {
 // ---------------------------------------------------------------------------
 // Rows
 
-TextOrWhole cellOf(const Latency& latency) {
-  if (latency.isWholeZero) return std::int64_t{0};
-  return std::string(latency.text);
+void setLatency(TextOrWhole& cell, const Latency& latency) {
+  if (latency.isWholeZero)
+    cell.emplace<std::int64_t>(0);
+  else
+    cell.emplace<std::string>(latency.text);
 }
 
 double valueOf(const Latency& latency) {
@@ -978,14 +980,8 @@ const std::vector<TextOrWhole>& totalLatencies() {
   return totals;
 }
 
-}  // namespace
-
-std::size_t singleLinkRowCount() { return kRowRecipes.size(); }
-
-RxModeRow singleLinkRow(std::size_t position) {
-  const RowRecipe& recipe = kRowRecipes[position];
+void fillSingleLinkRow(RxModeRow& row, const RowRecipe& recipe, const TextOrWhole& totalLat) {
   const Definition& definition = kDefinitions[recipe.definition];
-  RxModeRow row;
   row.jesdFramer = recipe.key.jesd204b ? "B" : "C";
   row.jesd204Mode = recipe.key.jesd204b ? "JESD204B" : "JESD204C";
   row.JESDMode = recipe.key.jesdMode;
@@ -1009,34 +1005,45 @@ RxModeRow singleLinkRow(std::size_t position) {
   row.laneRate = recipe.laneRate;
   row.maxDataRate = recipe.maxDataRate;
 
-  row.jtxLat = cellOf(recipe.jtxLat);
-  row.ddcLat = cellOf(recipe.ddcLat);
-  row.totalLat = totalLatencies()[position];
+  setLatency(row.jtxLat, recipe.jtxLat);
+  setLatency(row.ddcLat, recipe.ddcLat);
+  row.totalLat = totalLat;
 
+  // bit repeat and the empty-named column keep their empty default text.
   row.c2r = 0;
   row.dvVerified = "True";
   row.txfeDualLinkMode = false;
-  row.bitRepeat = "";
-  row.unnamed = "";
   row.dualLink = false;
-  return row;
 }
 
-std::size_t dualLinkRowCount() { return kTwinRecipes.size(); }
+}  // namespace
 
-RxModeRow dualLinkRow(std::size_t position) {
-  const TwinRecipe& recipe = kTwinRecipes[position];
-  RxModeRow row = singleLinkRow(recipe.twin);
-  row.dualLink = true;
-  row.dual = RxDualLinkColumns{
-      .originalRxMode = recipe.originalRxMode,
-      .link0LaneRate = recipe.linkLaneRate,
-      .link0RxMode = row.rxMode,
-      .link1LaneRate = recipe.linkLaneRate,
-      .dualLinkMode = recipe.dualLinkMode,
-      .link1RxMode = row.rxMode,
-  };
-  return row;
+std::vector<RxModeRow> singleLinkRows() {
+  const std::vector<TextOrWhole>& totals = totalLatencies();
+  std::vector<RxModeRow> rows(kRowRecipes.size());
+  for (std::size_t position = 0; position < rows.size(); ++position)
+    fillSingleLinkRow(rows[position], kRowRecipes[position], totals[position]);
+  return rows;
+}
+
+std::vector<RxModeRow> dualLinkRows() {
+  const std::vector<TextOrWhole>& totals = totalLatencies();
+  std::vector<RxModeRow> rows(kTwinRecipes.size());
+  for (std::size_t position = 0; position < rows.size(); ++position) {
+    const TwinRecipe& recipe = kTwinRecipes[position];
+    RxModeRow& row = rows[position];
+    fillSingleLinkRow(row, kRowRecipes[recipe.twin], totals[recipe.twin]);
+    row.dualLink = true;
+    row.dual = RxDualLinkColumns{
+        .originalRxMode = recipe.originalRxMode,
+        .link0LaneRate = recipe.linkLaneRate,
+        .link0RxMode = row.rxMode,
+        .link1LaneRate = recipe.linkLaneRate,
+        .dualLinkMode = recipe.dualLinkMode,
+        .link1RxMode = row.rxMode,
+    };
+  }
+  return rows;
 }
 
 }  // namespace quillon::rx_catalogue

@@ -4,13 +4,6 @@
 
 namespace quillon {
 
-std::vector<RxModeRow> rxSingleLinkTable() {
-  const std::size_t count = rx_catalogue::singleLinkRowCount();
-  std::vector<RxModeRow> rows;
-  rows.reserve(count);
-  for (std::size_t position = 0; position < count; ++position)
-    rows.push_back(rx_catalogue::singleLinkRow(position));
-  return rows;
-}
+std::vector<RxModeRow> rxSingleLinkTable() { return rx_catalogue::singleLinkRows(); }
 
 }  // namespace quillon
