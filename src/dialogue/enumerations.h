@@ -98,8 +98,14 @@ constexpr std::string_view toText(JesdMode mode) {
 /// enumerations; it searches only the members of E.
 template <class E>
 constexpr std::optional<E> string_lookup(std::string_view text) {
-  for (E member : members<E>())
-    if (toText(member) == text) return member;
+  for (E member : members<E>()) {
+    // Compared in line: every filter asks this of every row, and the texts are short.
+    const std::string_view form = toText(member);
+    if (form.size() != text.size()) continue;
+    std::size_t i = 0;
+    while (i < form.size() && form[i] == text[i]) ++i;
+    if (i == form.size()) return member;
+  }
   return std::nullopt;
 }
 

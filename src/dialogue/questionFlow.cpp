@@ -103,11 +103,12 @@ Candidates load(const ProductLimits& limits) {
     candidates.tx = listOf(candidates.txRows);
   }
   if (limits.rx_en) {
-    candidates.rxRows = rxDualLinkTable();
-    std::vector<RxModeRow> single = rxSingleLinkTable();
-    candidates.rxRows.insert(candidates.rxRows.end(), std::make_move_iterator(single.begin()),
-                             std::make_move_iterator(single.end()));
-    candidates.rx = listOf(candidates.rxRows);
+    // Two tables under one list: the rows stay where their builders made them.
+    candidates.rxDualRows = rxDualLinkTable();
+    candidates.rxSingleRows = rxSingleLinkTable();
+    candidates.rx = listOf(candidates.rxDualRows);
+    const RxList single = listOf(candidates.rxSingleRows);
+    candidates.rx.insert(candidates.rx.end(), single.begin(), single.end());
   }
   return candidates;
 }

@@ -17,9 +17,10 @@ namespace quillon {
 /// The rows a run owns and the lists that point into them. Not copyable, so
 /// no list can be left pointing at a copy's rows.
 struct Candidates {
-  std::vector<RxModeRow> rxRows;  // dual-link rows, then single-link rows
+  std::vector<RxModeRow> rxDualRows;
+  std::vector<RxModeRow> rxSingleRows;
   std::vector<TxModeRow> txRows;
-  RxList rx;
+  RxList rx;  // the dual-link rows, then the single-link rows
   TxList tx;
 
   Candidates() = default;

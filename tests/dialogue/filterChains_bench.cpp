@@ -1,4 +1,4 @@
-// The two direction chains and the final chain on the worked CV4410 case,
+// The two direction chains, and the final chain, on the worked CV4410 case,
 // each iteration on fresh catalogue rows whose build is not timed.
 #include <benchmark/benchmark.h>
 
@@ -23,8 +23,8 @@ ProductLimits workedCase() {
   return l;
 }
 
-void BM_DirectionChainsAndFinalChain(benchmark::State& state) {
-  ProductLimits l = workedCase();
+void BM_DirectionChains(benchmark::State& state) {
+  const ProductLimits l = workedCase();
   std::optional<Candidates> candidates;
   for (auto _ : state) {
     // Fresh rows every time, made and freed while the clock stands.
@@ -36,12 +36,19 @@ void BM_DirectionChainsAndFinalChain(benchmark::State& state) {
     const RxList rx = rxFilterChain(candidates->rx, l);
     benchmark::DoNotOptimize(LR_List(tx, l));
     benchmark::DoNotOptimize(LR_List(rx, l));
-    l.LR = 15.0;
-    benchmark::DoNotOptimize(filterModes(rx, tx, l));
-    l.LR = 0;
   }
 }
-BENCHMARK(BM_DirectionChainsAndFinalChain)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DirectionChains)->Unit(benchmark::kMicrosecond);
+
+void BM_FilterModes(benchmark::State& state) {
+  ProductLimits l = workedCase();
+  Candidates candidates = load(l);
+  const TxList tx = txFilterChain(candidates.tx, l);
+  const RxList rx = rxFilterChain(candidates.rx, l);
+  l.LR = 15.0;
+  for (auto _ : state) benchmark::DoNotOptimize(filterModes(rx, tx, l));
+}
+BENCHMARK(BM_FilterModes)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace quillon

@@ -24,46 +24,47 @@ struct RxDualLinkColumns {
 };
 
 /// An Rx catalogue row of either table: one member per column, typed by its
-/// cell's kind. The comment names the column; `dual` holds the dual-link-only
-/// columns and is absent in a single-link row.
+/// cell's kind; the comment names the column. The columns the dialogue reads
+/// come first, so a pass over a list touches few cache lines of each row; the
+/// column tables give the stored order. `dual` holds the dual-link-only columns
+/// and is absent in a single-link row.
 struct RxModeRow {
+  Number laneRate;                   // LaneRate: whole Mbps as built, real Gbps once computed
+  std::optional<Number> rxBW;        // rxBW, absent until the bandwidth filter passes the row
+  std::int64_t M = 0;                // M
+  std::int64_t L = 0;                // L
+  std::int64_t NP = 0;               // NP
+  std::int64_t totalDecimation = 0;  // Total Decimation
+  std::int64_t tDec = 0;             // T Dec
+  std::int64_t cDec = 0;             // C Dec
+  std::int64_t fDec = 0;             // F Dec
+  bool dualLink = false;             // Dual Link
+  std::string jesd204Mode;           // JESD 204 Mode
+  std::int64_t F = 0;                // F
+  std::int64_t S = 0;                // S
+  std::int64_t K = 0;                // K
+  std::string async;                 // Async: the text "True" or "False"
+
   std::optional<RxDualLinkColumns> dual;
   std::string jesdFramer;          // JESDFramer
   std::string unnamed;             // the column whose name is the empty text
   std::int64_t totDec = 0;         // TotDec
-  bool dualLink = false;           // Dual Link
   std::int64_t E = 0;              // E
   std::int64_t JESDMode = 0;       // JESDMode
   std::int64_t SSelect = 0;        // SSelect
-  std::int64_t K = 0;              // K
-  std::int64_t M = 0;              // M
-  std::int64_t L = 0;              // L
-  std::int64_t S = 0;              // S
   TextOrWhole jtxLat;              // JTX_Lat
   std::int64_t fineDec = 0;        // FineDec
-  std::int64_t tDec = 0;           // T Dec
   bool txfeDualLinkMode = false;   // TXFE dual link mode
-  std::string async;               // Async: the text "True" or "False"
-  std::int64_t totalDecimation = 0;  // Total Decimation
   std::int64_t coarseDec = 0;      // CoarseDec
   std::int64_t rxMode = 0;         // RxMode
-  std::int64_t fDec = 0;           // F Dec
   std::int64_t c2r = 0;            // C2R
   std::int64_t prd = 0;            // PRD
   TextOrWhole totalLat;            // Total_Lat
-  Number laneRate;                 // LaneRate: whole Mbps as built, real Gbps once computed
-  std::string jesd204Mode;         // JESD 204 Mode
-  std::int64_t F = 0;              // F
-  std::int64_t cDec = 0;           // C Dec
   std::string dvVerified;          // DV Verified: a text
   std::string bitRepeat;           // bit repeat
   std::int64_t maxRate = 0;        // MaxRate
-  std::int64_t NP = 0;             // NP
   TextOrWhole ddcLat;              // DDC_Lat
   std::int64_t maxDataRate = 0;    // MaxDataRate
-
-  /// rxBW, absent until the bandwidth filter passes the row.
-  std::optional<Number> rxBW;
 };
 
 /// The 39 columns of a dual-link row and the 33 of a single-link row, each in

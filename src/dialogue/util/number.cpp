@@ -95,9 +95,10 @@ std::string toText(const std::vector<double>& reals) {
 
 namespace {
 
-// The exact route: fixed notation with a precision is exact and ties to even on
+// The slow exact route, kept out of line so the common path needs no buffer:
+// fixed notation with a precision is exact and ties to even on
 // the value the double really holds; reading it back gives the nearest double.
-double roundByText(double real, int decimals) {
+[[gnu::noinline]] double roundByText(double real, int decimals) {
   char buffer[400];
   const auto written =
       std::to_chars(buffer, buffer + sizeof buffer, real, std::chars_format::fixed, decimals);
@@ -108,13 +109,14 @@ double roundByText(double real, int decimals) {
 
 __extension__ using Wide = unsigned __int128;
 
+constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+constexpr std::uint64_t kWholePowers[] = {1,      10,      100,      1000,     10000,
+                                          100000, 1000000, 10000000, 100000000};
+
 }  // namespace
 
 double roundTo(double real, int decimals) {
   if (!std::isfinite(real) || real == 0.0) return real;
-  constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
-  constexpr std::uint64_t kWholePowers[] = {1,      10,      100,      1000,     10000,
-                                            100000, 1000000, 10000000, 100000000};
   if (decimals < 0 || decimals > 8) return roundByText(real, decimals);
   // Every lane rate is rounded, so the common case is done in integers, with
   // the same exact result: real = m * 2^e, and m * 10^n * 2^e is rounded to a
