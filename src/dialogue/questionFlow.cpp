@@ -21,7 +21,12 @@ namespace {
 constexpr std::size_t kRxModesWithoutRxLaneRate = 20;
 
 std::string range(const Number& lower, const Number& upper) {
-  return "[" + toText(lower) + "-" + toText(upper) + "]";
+  std::string text = "[";
+  text += toText(lower);
+  text += '-';
+  text += toText(upper);
+  text += ']';
+  return text;
 }
 
 void askTxBlock(Console& console, ProductLimits& limits) {
