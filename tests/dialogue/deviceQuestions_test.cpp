@@ -4,15 +4,10 @@
 
 #include <sstream>
 
+#include "dialogue/util/dialogue.h"
+
 namespace quillon {
 namespace {
-
-struct Dialogue {
-  std::istringstream in;
-  std::ostringstream out;
-  Console console{in, out};
-  explicit Dialogue(const std::string& answers) : in(answers) {}
-};
 
 const std::string kA = "How many Fine Digital Up-Converter (FDUC) are used? (0 to bypass, up to 8) \n";
 const std::string kB =

@@ -5,16 +5,10 @@
 #include <cmath>
 #include <sstream>
 
+#include "dialogue/util/dialogue.h"
+
 namespace quillon {
 namespace {
-
-// A console over fixed answers, colour codes stripped unless a test asks.
-struct Dialogue {
-  std::istringstream in;
-  std::ostringstream out;
-  Console console{in, out};
-  explicit Dialogue(const std::string& answers) : in(answers) {}
-};
 
 const std::string kDacs = "Digital to Analog Converters";
 
