@@ -48,13 +48,17 @@ Rows<Row> filterValidLR(const Rows<Row>& rows) {
 }
 
 template <class Row>
-std::vector<double> LR_List(const Rows<Row>& rows, const ProductLimits& limits) {
+std::vector<double> distinctLaneRates(const Rows<Row>& rows) {
   std::vector<double> rates;
-  for (const Row* row : filterValidLR(filterJesdMode(rows, limits.JESD204)))
-    rates.push_back(row->laneRate.toDouble());
+  for (const Row* row : rows) rates.push_back(row->laneRate.toDouble());
   std::sort(rates.begin(), rates.end());
   rates.erase(std::unique(rates.begin(), rates.end()), rates.end());
   return rates;
+}
+
+template <class Row>
+std::vector<double> LR_List(const Rows<Row>& rows, const ProductLimits& limits) {
+  return distinctLaneRates(filterValidLR(filterJesdMode(rows, limits.JESD204)));
 }
 
 template <class Row>
@@ -75,6 +79,7 @@ Rows<Row> filterLrIsMultiple(const Rows<Row>& rows, const Number& laneRate) {
 #define QUILLON_LANE_RATES_FOR(Row)                                              \
   template void calculateLaneRate(const Rows<Row>&, const ProductLimits&);     \
   template Rows<Row> filterValidLR(const Rows<Row>&);                          \
+  template std::vector<double> distinctLaneRates(const Rows<Row>&);            \
   template std::vector<double> LR_List(const Rows<Row>&, const ProductLimits&); \
   template Rows<Row> filterLrExactMatch(const Rows<Row>&, const Number&);      \
   template Rows<Row> filterLrIsMultiple(const Rows<Row>&, const Number&);

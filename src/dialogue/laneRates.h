@@ -19,6 +19,10 @@ void calculateLaneRate(const Rows<Row>& rows, const ProductLimits& limits);
 template <class Row>
 Rows<Row> filterValidLR(const Rows<Row>& rows);
 
+/// The distinct lane rates of the rows, ascending.
+template <class Row>
+std::vector<double> distinctLaneRates(const Rows<Row>& rows);
+
 /// The distinct lane rates of the rows of the run's flavour that pass
 /// filterValidLR, ascending.
 template <class Row>

@@ -88,15 +88,11 @@ void chooseSharedLaneRate(Console& console, Prompted& run, const std::vector<dou
 
   const RxList rxTmp = filterModes(run.candidates.rx, run.candidates.tx, run.limits).first;
   if (rxTmp.size() <= kRxModesWithoutRxLaneRate) return;
-  std::vector<double> rxTmpRates;
-  for (const RxModeRow* row : rxTmp) rxTmpRates.push_back(row->laneRate.toDouble());
-  std::sort(rxTmpRates.begin(), rxTmpRates.end());
-  rxTmpRates.erase(std::unique(rxTmpRates.begin(), rxTmpRates.end()), rxTmpRates.end());
   run.limits.rxLR = chooseLaneRate(
       console,
       "Choose an Rx Lane Rate, the below Rx Lane Rates support Tx/Rx with previous constraints "
       "(GBPS): ",
-      rxTmpRates);
+      distinctLaneRates(rxTmp));
 }
 
 }  // namespace
