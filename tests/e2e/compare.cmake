@@ -1,8 +1,10 @@
-# Runs EXE with INPUT on its standard input and NO_COLOR set, and fails unless
-# its whole standard output equals EXPECTED and it exits with STATUS.
+# Runs EXE (through LAUNCHER, a "|"-separated command, if given) with INPUT on
+# its standard input and NO_COLOR set, and fails unless its whole standard
+# output equals EXPECTED and it exits with STATUS.
 set(ENV{NO_COLOR} 1)
 set(ENV{VSCODE_DEBUG} "")
-execute_process(COMMAND ${EXE}
+string(REPLACE "|" ";" launcher "${LAUNCHER}")
+execute_process(COMMAND ${launcher} ${EXE}
                 INPUT_FILE ${INPUT}
                 OUTPUT_VARIABLE actual
                 ERROR_VARIABLE errors
