@@ -10,3 +10,6 @@ add_transcript_test(receive_only 0)
 add_transcript_test(no_channels 0)
 add_transcript_test(wrong_answers 0)
 add_transcript_test(input_closed 1)
+# The worked case and the wrong answers again, typed in a Windows console.
+add_transcript_test(typical_run 0 CRLF)
+add_transcript_test(wrong_answers 0 CRLF)

@@ -22,8 +22,11 @@ void enableColorOutput(Console& console, Platform& platform) {
     console.setColour(Colour::Strip);
     return;
   }
-  platform.enableColourCodes();
-  console.setColour(Colour::AutoReset);
+  if (platform.enableColourCodes()) {
+    console.setColour(Colour::AutoReset);
+  } else {
+    console.translateColour([&platform](TextColour colour) { platform.setTextColour(colour); });
+  }
 }
 
 void openprintstatement(Console& console, Platform& platform) {

@@ -11,7 +11,9 @@ namespace quillon {
 void resizeWindow(Platform& platform);
 
 /// Sets up the colour filter: codes stripped when NO_COLOR is non-empty or the
-/// output is no terminal, else passed with a reset after every write.
+/// output is no terminal, else passed with a reset after every write, or
+/// translated into the platform's text colours where the terminal needs that.
+/// The console then calls on `platform`, which must outlive it.
 void enableColorOutput(Console& console, Platform& platform);
 
 /// resizeWindow, enableColorOutput, then the nine banner lines.

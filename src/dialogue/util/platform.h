@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "dialogue/util/console.h"
+
 namespace quillon {
 
 /// A window's size, as the window-geometry facility reports it.
@@ -34,8 +36,11 @@ class Platform {
   virtual void runCommand(std::string_view command) = 0;
   /// Whether standard output is a terminal; colour is stripped when it is not.
   virtual bool outputIsTerminal() = 0;
-  /// Lets the terminal interpret colour codes, where it needs telling.
-  virtual void enableColourCodes() = 0;
+  /// Lets the terminal interpret colour codes, where it needs telling; false
+  /// when it cannot, and colour must go through setTextColour instead.
+  virtual bool enableColourCodes() = 0;
+  /// Sets the colour of the text written to standard output from now on.
+  virtual void setTextColour(TextColour colour) = 0;
 };
 
 /// The platform this program runs on.

@@ -21,7 +21,9 @@ class PosixPlatform final : public Platform {
   void setWindowSize(WindowId, WindowSize) override {}
   void runCommand(std::string_view) override {}
   bool outputIsTerminal() override { return isatty(STDOUT_FILENO) == 1; }
-  void enableColourCodes() override {}
+  bool enableColourCodes() override { return true; }
+  // Never asked for: a terminal here interprets the codes itself.
+  void setTextColour(TextColour) override {}
 };
 
 extern "C" void onInterrupt(int) {

@@ -45,25 +45,44 @@ TEST(EnableColorOutputTest, FollowsNoColorAndTheKindOfOutput) {
   struct Case {
     std::optional<std::string> noColor;
     bool terminal;
+    bool codes;  // whether the terminal can interpret colour codes
     Colour expected;
   };
   const Case cases[] = {
-      {std::nullopt, true, Colour::AutoReset},
-      {"", true, Colour::AutoReset},
-      {"0", true, Colour::Strip},
-      {"1", true, Colour::Strip},
-      {std::nullopt, false, Colour::Strip},
+      {std::nullopt, true, true, Colour::AutoReset},
+      {"", true, true, Colour::AutoReset},
+      {"0", true, true, Colour::Strip},
+      {"1", true, true, Colour::Strip},
+      {std::nullopt, false, true, Colour::Strip},
+      {std::nullopt, true, false, Colour::Translate},
+      {"1", true, false, Colour::Strip},
+      {std::nullopt, false, false, Colour::Strip},
   };
   for (const auto& c : cases) {
     FakePlatform platform;
     platform.terminal = c.terminal;
+    platform.colourCodes = c.codes;
     if (c.noColor) platform.variables["NO_COLOR"] = *c.noColor;
     std::istringstream in;
     std::ostringstream out;
     Console console(in, out);
     enableColorOutput(console, platform);
-    EXPECT_EQ(console.colour(), c.expected) << c.noColor.value_or("(absent)") << c.terminal;
+    EXPECT_EQ(console.colour(), c.expected)
+        << c.noColor.value_or("(absent)") << c.terminal << c.codes;
   }
+}
+
+TEST(EnableColorOutputTest, TranslatedColourReachesThePlatform) {
+  FakePlatform platform;
+  platform.colourCodes = false;
+  std::istringstream in;
+  std::ostringstream out;
+  Console console(in, out);
+  enableColorOutput(console, platform);
+  console.line(std::string(RED) + "Invalid selection, try again");
+  EXPECT_EQ(out.str(), "Invalid selection, try again\n");
+  EXPECT_EQ(platform.calls,
+            (Calls{"enableColourCodes", "setTextColour Red", "setTextColour Default"}));
 }
 
 TEST(OpenPrintStatementTest, PreparesTheConsoleThenPrintsTheBanner) {

@@ -15,6 +15,7 @@ class FakePlatform final : public Platform {
  public:
   std::map<std::string, std::string, std::less<>> variables;
   bool terminal = true;            // colour stays on unless a test says otherwise
+  bool colourCodes = true;         // false: a console that takes colour as attributes
   bool hasWindow = true;
   WindowSize size{800, 600};
   WindowSize sizeAfterCommand{1600, 3000};
@@ -43,7 +44,14 @@ class FakePlatform final : public Platform {
     size = sizeAfterCommand;
   }
   bool outputIsTerminal() override { return terminal; }
-  void enableColourCodes() override { calls.push_back("enableColourCodes"); }
+  bool enableColourCodes() override {
+    calls.push_back("enableColourCodes");
+    return colourCodes;
+  }
+  void setTextColour(TextColour colour) override {
+    static constexpr const char* names[] = {"Default", "Green", "Red"};
+    calls.push_back(std::string("setTextColour ") + names[static_cast<int>(colour)]);
+  }
 };
 
 }  // namespace quillon
