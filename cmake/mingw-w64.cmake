@@ -1,9 +1,17 @@
-# Cross-build for 64-bit Windows with the MinGW-w64 toolchain.
+# Cross-build for 64-bit Windows with the MinGW-w64 toolchain (its POSIX
+# threads flavour, which GoogleTest needs), run here under Wine when found.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++)
+set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
+set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
 set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
 set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+
+# Debian's wine64 puts its loader outside the PATH.
+find_program(QUILLON_WINE NAMES wine64 wine PATHS /usr/lib/wine)
+if(QUILLON_WINE)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${QUILLON_WINE})
+endif()

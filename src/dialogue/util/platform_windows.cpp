@@ -1,10 +1,8 @@
 // The platform on a Windows console: the window is the foreground window, the
-// console command runs through the shell, and colour codes are interpreted by
-// the console's virtual-terminal mode.
+// console command runs through the command shell, and colour goes through the
+// console's virtual-terminal mode, or its text attributes where it has none.
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
-
-#include <io.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +13,8 @@ namespace quillon {
 namespace {
 
 HWND handleOf(WindowId window) { return reinterpret_cast<HWND>(window); }
+
+HANDLE standardOutput() { return GetStdHandle(STD_OUTPUT_HANDLE); }
 
 class WindowsPlatform final : public Platform {
  public:
@@ -37,16 +37,37 @@ class WindowsPlatform final : public Platform {
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   void runCommand(std::string_view command) override {
-    // A fixed command of the program's own; its outcome is not examined.
+    // The shell's output must follow what the dialogue has written so far.
+    std::fflush(stdout);
+    // Only the program's own fixed commands come here; the outcome is not examined.
     [[maybe_unused]] const int status = std::system(std::string(command).c_str());
   }
-  bool outputIsTerminal() override { return _isatty(_fileno(stdout)) != 0; }
-  void enableColourCodes() override {
-    HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+  bool outputIsTerminal() override {
+    // A console answers for its mode; a pipe, a file or NUL does not.
     DWORD mode = 0;
-    if (output != INVALID_HANDLE_VALUE && GetConsoleMode(output, &mode))
-      SetConsoleMode(output, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
+    return GetConsoleMode(standardOutput(), &mode) != 0;
   }
+  bool enableColourCodes() override {
+    HANDLE output = standardOutput();
+    DWORD mode = 0;
+    if (GetConsoleMode(output, &mode) &&
+        SetConsoleMode(output, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING))
+      return true;
+    // An older console: colour is set by attributes, around the user's own.
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (GetConsoleScreenBufferInfo(output, &info)) defaultAttributes_ = info.wAttributes;
+    return false;
+  }
+  void setTextColour(TextColour colour) override {
+    constexpr WORD foreground = FOREGROUND_RED | FOREGROUND_GREEN | FOREGROUND_BLUE | FOREGROUND_INTENSITY;
+    WORD attributes = defaultAttributes_;
+    if (colour == TextColour::Green) attributes = (attributes & ~foreground) | FOREGROUND_GREEN;
+    if (colour == TextColour::Red) attributes = (attributes & ~foreground) | FOREGROUND_RED;
+    SetConsoleTextAttribute(standardOutput(), attributes);
+  }
+
+ private:
+  WORD defaultAttributes_ = FOREGROUND_RED | FOREGROUND_GREEN | FOREGROUND_BLUE;
 };
 
 BOOL WINAPI onInterrupt(DWORD event) {
