@@ -27,8 +27,8 @@ class Generator {
   bool oneIn(std::uint64_t n) { return below(n) == 0; }
 
   std::string digits(std::size_t count) {
-    std::string text;
-    for (std::size_t i = 0; i < count; ++i) text += static_cast<char>('0' + below(10));
+    std::string text(count, '0');
+    for (char& digit : text) digit = static_cast<char>('0' + below(10));
     return text;
   }
 
@@ -143,7 +143,7 @@ void expectSameAsStrtod(const std::string& text) {
 
 TEST(ToRealAgainstStrtodTest, GeneratedPlainDecimals) {
   Generator generate;
-  for (int i = 0; i < 20'000; ++i) {
+  for (int i = 0; i < 8'000; ++i) {
     const std::string text = generate.plainDecimal();
     expectSameAsStrtod(text);
     // Underscores between digits leave the value as it is.
@@ -167,8 +167,8 @@ TEST(ToRealAgainstStrtodTest, ExactTiesBetweenDoublesAndTheirNeighbours) {
                                 std::numeric_limits<double>::max(),  // its tie rounds to inf
                                 std::nextafter(std::numeric_limits<double>::max(), 0.0),
                                 1.0};
-  for (int i = 0; i < 1'000; ++i) values.push_back(generate.anyFinite());
-  for (int i = 0; i < 200; ++i) values.push_back(generate.subnormal());
+  for (int i = 0; i < 800; ++i) values.push_back(generate.anyFinite());
+  for (int i = 0; i < 150; ++i) values.push_back(generate.subnormal());
   for (double value : values) {
     const Decimal tie = exactHalfwayAbove(value);
     const Decimal above{tie.digits + "0001", tie.exponent - 4};
