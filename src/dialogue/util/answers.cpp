@@ -145,13 +145,16 @@ std::optional<double> toReal(std::string_view answer) {
     long long scale = static_cast<long long>(pointAt) - static_cast<long long>(first);
     if (first > pointAt) ++scale;
     if (e != std::string::npos) {
-      // Exponents too long to read are clamped; only their sign matters then.
+      // The scale is at most the text's length. An exponent beyond any length
+      // decides alone, so it is cut down to one that still does, and the sum
+      // cannot overflow.
+      constexpr long long kBeyondAnyText = std::numeric_limits<long long>::max() / 4;
       std::string_view digits(number.data() + e + 1, number.size() - e - 1);
       const bool down = !digits.empty() && digits.front() == '-';
       if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) digits.remove_prefix(1);
       long long exponent = 0;
-      if (std::from_chars(digits.data(), digits.data() + digits.size(), exponent).ec != std::errc())
-        exponent = 1'000'000;
+      const auto read = std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
+      if (read.ec != std::errc() || exponent > kBeyondAnyText) exponent = kBeyondAnyText;
       scale += down ? -exponent : exponent;
     }
     if (scale > 0)

@@ -88,6 +88,12 @@ TEST(ToRealTest, AcceptsDecimalsExponentsAndWords) {
       {"Infinity", inf},   {"+INFINITY", inf},  {"1e999", inf},     {"-1e999", -inf},
       {"1e-400", 0.0},     {"2.9", 2.9},        {"3.0001", 3.0001}, {"0.1e1", 1.0},
       {"1e20", 1e20},      {"007.5", 7.5},
+      // Exponents at and beyond the ends of a 64-bit whole number.
+      {"1e9223372036854775807", inf},
+      {"0.001e-9223372036854775807", 0.0},
+      {"1e99999999999999999999", inf},
+      {"0.0e99999999999999999999", 0.0},
+      {"1e-99999999999999999999", 0.0},
   };
   for (const auto& c : cases) {
     const auto converted = toReal(c.answer);
@@ -101,6 +107,17 @@ TEST(ToRealTest, KeepsTheSignOfZeroAndNan) {
   EXPECT_TRUE(std::signbit(*toReal("-1e-400")));
   EXPECT_TRUE(std::isnan(*toReal("nan")));
   EXPECT_TRUE(std::isnan(*toReal("-NaN")));
+}
+
+TEST(ToRealTest, AnExponentTooLongToReadOutweighsAnyNumberOfDigits) {
+  // A million digits and more lift the value by 10^1100000; the exponent still decides.
+  const std::string digits = "1" + std::string(1'100'000, '0');
+  const auto small = toReal(digits + "e-99999999999999999999");
+  ASSERT_TRUE(small.has_value());
+  EXPECT_EQ(*small, 0.0);
+  const auto large = toReal("0." + std::string(1'100'000, '0') + "1e99999999999999999999");
+  ASSERT_TRUE(large.has_value());
+  EXPECT_EQ(*large, std::numeric_limits<double>::infinity());
 }
 
 TEST(ToRealTest, RefusesEverythingElse) {

@@ -11,7 +11,7 @@ namespace quillon {
 
 /// Stands in for the operating system: a window whose width the console
 /// command changes, an environment of its own, and a log of every call.
-class FakePlatform final : public Platform {
+class FakePlatform : public Platform {
  public:
   std::map<std::string, std::string, std::less<>> variables;
   bool terminal = true;            // colour stays on unless a test says otherwise

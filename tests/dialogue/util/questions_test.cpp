@@ -42,6 +42,26 @@ TEST(PromptWithRangeTest, WholeAnswersInRange) {
   }
 }
 
+TEST(PromptWithRangeTest, AnswersOfAnyBytesAndLengthAreAskedAgain) {
+  const std::string megabyte(1 << 20, '7');
+  struct Case {
+    std::string answer;
+    std::string message;
+  };
+  const Case cases[] = {
+      {megabyte, megabyte + " " + kDacs + " is not within the limits of 0 and 8\n"},
+      {std::string(1 << 20, '\xff'), "Invalid input, try again\n"},
+      {std::string(1 << 20, '\0'), "Invalid input, try again\n"},
+      {std::string("7\0", 2), "Invalid input, try again\n"},
+      {"\xc3\x28", "Invalid input, try again\n"},  // not UTF-8
+  };
+  for (const auto& c : cases) {
+    Dialogue d(c.answer + "\n3\n");
+    EXPECT_EQ(promptWithRange(d.console, "Q?", 0, 8, kDacs), 3);
+    EXPECT_TRUE(d.out.str() == "Q?" + c.message + "Q?") << c.answer.size() << " bytes";
+  }
+}
+
 TEST(PromptWithRangeTest, RealAnswersKeepTheirKindInTheRangeMessage) {
   struct Case {
     Number lower, upper;
