@@ -9,6 +9,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dialogue/util/answers.h"
@@ -159,7 +160,7 @@ TEST(ToRealAgainstStrtodTest, GeneratedPlainDecimals) {
   }
 }
 
-TEST(ToRealAgainstStrtodTest, ExactTiesBetweenDoublesAndTheirNeighbours) {
+TEST(ToRealExactTest, TiesBetweenDoublesAndTheirNeighbours) {
   Generator generate;
   std::vector<double> values = {0.0,
                                 std::numeric_limits<double>::denorm_min(),
@@ -173,13 +174,20 @@ TEST(ToRealAgainstStrtodTest, ExactTiesBetweenDoublesAndTheirNeighbours) {
     const Decimal tie = exactHalfwayAbove(value);
     const Decimal above{tie.digits + "0001", tie.exponent - 4};
     const Decimal below{decremented(tie.digits) + "9999", tie.exponent - 4};
+    const double up = std::nextafter(value, HUGE_VAL);
     // The texts are what they claim to be: just above the tie goes up, just below stays.
-    ASSERT_EQ(bitsOf(std::strtod(above.text().c_str(), nullptr)),
-              bitsOf(std::nextafter(value, HUGE_VAL)));
+    ASSERT_EQ(bitsOf(std::strtod(above.text().c_str(), nullptr)), bitsOf(up));
     ASSERT_EQ(bitsOf(std::strtod(below.text().c_str(), nullptr)), bitsOf(value));
-    for (const Decimal& near : {tie, above, below}) {
-      expectSameAsStrtod(near.text());
-      expectSameAsStrtod("-" + near.text());
+    // The tie itself goes to the even neighbour. Its value is known, so strtod
+    // is not asked: one C library at hand rounds ties among subnormals wrongly.
+    const double even = (bitsOf(value) & 1) == 0 ? value : up;
+    const std::pair<Decimal, double> cases[] = {{tie, even}, {above, up}, {below, value}};
+    for (const auto& [near, expected] : cases) {
+      for (const auto& [text, sign] : {std::pair{near.text(), 1.0}, {"-" + near.text(), -1.0}}) {
+        const auto converted = toReal(text);
+        ASSERT_TRUE(converted.has_value()) << text;
+        ASSERT_EQ(bitsOf(*converted), bitsOf(sign * expected)) << text;
+      }
     }
   }
 }
