@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "dialogue/laneRates.h"
 
 namespace quillon {
@@ -105,6 +107,11 @@ TEST(BandwidthTest, WritesTheRoundedBandwidthOrTheCapOfTheLimitsKind) {
       {true, "CV4410", 1.45, 4, 0, "295.07"},
       {false, "CV4410", 2.9, 6, 386.66, "386.67"},
       {false, "CV4410", 2.9, 6, 386.67, std::nullopt},
+      // A bandwidth exactly at the minimum passes; the least minimum above it does not.
+      {false, "CV4410", 12.0, 16, 600.0, "600.0"},
+      {false, "CV4410", 12.0, 16, std::nextafter(600.0, 1e9), std::nullopt},
+      {true, "CV4410", 3.0, 1, 1500.0, "1500.0"},
+      {true, "CV4410", 3.0, 1, std::nextafter(1500.0, 1e9), std::nullopt},
       {false, "CV4410", 12.0, 1, 5000, "1200.0"},  // minimum above the cap still passes
       {false, "CV4420", 12.0, 1, 0, "2400.0"},
       {true, "CV4410", 6.0, 1, 0, "1600.0"},

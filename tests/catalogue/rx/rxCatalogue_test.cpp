@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -39,6 +40,17 @@ using ExpectedCells = std::vector<std::pair<std::string_view, CellValue>>;
 
 void expectCells(const RxModeRow& row, const ExpectedCells& cells) {
   for (const auto& [name, value] : cells) EXPECT_EQ(findCell(row, name), value) << name;
+}
+
+/// Expects `cells` to name every column of `columns`, in stored order, and the
+/// row to hold each of them.
+void expectWholeRow(const RxModeRow& row, std::span<const Column<RxModeRow>> columns,
+                    const ExpectedCells& cells) {
+  std::vector<std::string_view> stored, named;
+  for (const auto& column : columns) stored.push_back(column.name);
+  for (const auto& [name, value] : cells) named.push_back(name);
+  EXPECT_EQ(named, stored);
+  expectCells(row, cells);
 }
 
 /// The values of the columns that the dialogue reads or prints.
@@ -515,6 +527,203 @@ TEST_F(RxCatalogueTest, DualLinkRowsThatStandOut) {
   EXPECT_EQ(6000 * 33 * wholeCell(row, "NP") * wholeCell(row, "M") /
                 (32 * wholeCell(row, "L") * wholeCell(row, "TotDec")),
             12375);
+}
+
+TEST_F(RxCatalogueTest, SingleLinkWholeRowsHoldTheirListedValues) {
+  struct Case {
+    std::size_t position;
+    ExpectedCells cells;  // every column, in stored order
+  };
+  // clang-format off
+  const Case cases[] = {
+      // The first row, RxMode 0: PRD 9999 for JESDMode 0.
+      {0,
+       {{"C2R", whole(0)}, {"TotDec", whole(16)}, {"E", whole(2)}, {"JESDMode", whole(0)},
+        {"LaneRate", whole(24750)}, {"M", whole(8)}, {"K", whole(32)}, {"F", whole(16)},
+        {"SSelect", whole(0)}, {"L", whole(1)}, {"JESDFramer", text("C")}, {"S", whole(1)},
+        {"MaxRate", whole(3000)}, {"FineDec", whole(8)}, {"NP", whole(16)},
+        {"Async", text("False")}, {"CoarseDec", whole(2)}, {"RxMode", whole(0)},
+        {"MaxDataRate", whole(187)}, {"Total Decimation", whole(16)}, {"T Dec", whole(16)},
+        {"F Dec", whole(8)}, {"C Dec", whole(2)}, {"JESD 204 Mode", text("JESD204C")},
+        {"DV Verified", text("True")}, {"TXFE dual link mode", flag(false)},
+        {"bit repeat", text("")}, {"PRD", whole(9999)}, {"Dual Link", flag(false)},
+        {"JTX_Lat", text("177.0")}, {"DDC_Lat", text("761.0")}, {"Total_Lat", text("938.0")},
+        {"", text("")}}},
+      // Its own MaxRate, 2400 where the rule gives 6000.
+      {75,
+       {{"C2R", whole(0)}, {"TotDec", whole(24)}, {"E", whole(3)}, {"JESDMode", whole(5)},
+        {"LaneRate", whole(4950)}, {"M", whole(8)}, {"K", whole(128)}, {"F", whole(6)},
+        {"SSelect", whole(0)}, {"L", whole(2)}, {"JESDFramer", text("C")}, {"S", whole(1)},
+        {"MaxRate", whole(2400)}, {"FineDec", whole(6)}, {"NP", whole(12)},
+        {"Async", text("False")}, {"CoarseDec", whole(4)}, {"RxMode", whole(75)},
+        {"MaxDataRate", whole(100)}, {"Total Decimation", whole(24)}, {"T Dec", whole(24)},
+        {"F Dec", whole(6)}, {"C Dec", whole(4)}, {"JESD 204 Mode", text("JESD204C")},
+        {"DV Verified", text("True")}, {"TXFE dual link mode", flag(false)},
+        {"bit repeat", text("")}, {"PRD", whole(5)}, {"Dual Link", flag(false)},
+        {"JTX_Lat", text("67.0")}, {"DDC_Lat", text("1285.0")}, {"Total_Lat", text("1352.0")},
+        {"", text("")}}},
+      // TotDec 1: DDC_Lat and Total_Lat the whole number 0 beside a JTX_Lat text.
+      {104,
+       {{"C2R", whole(0)}, {"TotDec", whole(1)}, {"E", whole(1)}, {"JESDMode", whole(7)},
+        {"LaneRate", whole(24750)}, {"M", whole(2)}, {"K", whole(128)}, {"F", whole(2)},
+        {"SSelect", whole(0)}, {"L", whole(2)}, {"JESDFramer", text("C")}, {"S", whole(1)},
+        {"MaxRate", whole(1500)}, {"FineDec", whole(1)}, {"NP", whole(16)},
+        {"Async", text("False")}, {"CoarseDec", whole(1)}, {"RxMode", whole(104)},
+        {"MaxDataRate", whole(1500)}, {"Total Decimation", whole(1)}, {"T Dec", whole(1)},
+        {"F Dec", whole(1)}, {"C Dec", whole(1)}, {"JESD 204 Mode", text("JESD204C")},
+        {"DV Verified", text("True")}, {"TXFE dual link mode", flag(false)},
+        {"bit repeat", text("")}, {"PRD", whole(7)}, {"Dual Link", flag(false)},
+        {"JTX_Lat", text("23.0")}, {"DDC_Lat", whole(0)}, {"Total_Lat", whole(0)}, {"", text("")}}},
+      // A JESD204B row with Async "True"; 6666 and two thirds, cut.
+      {334,
+       {{"C2R", whole(0)}, {"TotDec", whole(18)}, {"E", whole(0)}, {"JESDMode", whole(7)},
+        {"LaneRate", whole(6666)}, {"M", whole(2)}, {"K", whole(32)}, {"F", whole(2)},
+        {"SSelect", whole(0)}, {"L", whole(2)}, {"JESDFramer", text("B")}, {"S", whole(1)},
+        {"MaxRate", whole(6000)}, {"FineDec", whole(3)}, {"NP", whole(16)}, {"Async", text("True")},
+        {"CoarseDec", whole(6)}, {"RxMode", whole(364)}, {"MaxDataRate", whole(333)},
+        {"Total Decimation", whole(18)}, {"T Dec", whole(18)}, {"F Dec", whole(3)},
+        {"C Dec", whole(6)}, {"JESD 204 Mode", text("JESD204B")}, {"DV Verified", text("True")},
+        {"TXFE dual link mode", flag(false)}, {"bit repeat", text("")}, {"PRD", whole(7)},
+        {"Dual Link", flag(false)}, {"JTX_Lat", text("27.36111111")}, {"DDC_Lat", text("966.0")},
+        {"Total_Lat", text("993.36111111")}, {"", text("")}}},
+      // Its own LaneRate, 16220 where the rule gives 16219.
+      {608,
+       {{"C2R", whole(0)}, {"TotDec", whole(6)}, {"E", whole(1)}, {"JESDMode", whole(6)},
+        {"LaneRate", whole(16220)}, {"M", whole(4)}, {"K", whole(64)}, {"F", whole(4)},
+        {"SSelect", whole(0)}, {"L", whole(2)}, {"JESDFramer", text("C")}, {"S", whole(1)},
+        {"MaxRate", whole(2949)}, {"FineDec", whole(3)}, {"NP", whole(16)},
+        {"Async", text("False")}, {"CoarseDec", whole(2)}, {"RxMode", whole(1173)},
+        {"MaxDataRate", whole(491)}, {"Total Decimation", whole(6)}, {"T Dec", whole(6)},
+        {"F Dec", whole(3)}, {"C Dec", whole(2)}, {"JESD 204 Mode", text("JESD204C")},
+        {"DV Verified", text("True")}, {"TXFE dual link mode", flag(false)},
+        {"bit repeat", text("")}, {"PRD", whole(6)}, {"Dual Link", flag(false)},
+        {"JTX_Lat", text("45.0")}, {"DDC_Lat", text("319.0")}, {"Total_Lat", text("364.0")},
+        {"", text("")}}},
+      // The last row: JTX_Lat the whole number 0, Total_Lat a text.
+      {1007,
+       {{"C2R", whole(0)}, {"TotDec", whole(16)}, {"E", whole(0)}, {"JESDMode", whole(5)},
+        {"LaneRate", whole(15000)}, {"M", whole(8)}, {"K", whole(32)}, {"F", whole(6)},
+        {"SSelect", whole(0)}, {"L", whole(2)}, {"JESDFramer", text("B")}, {"S", whole(1)},
+        {"MaxRate", whole(4000)}, {"FineDec", whole(4)}, {"NP", whole(12)}, {"Async", text("True")},
+        {"CoarseDec", whole(4)}, {"RxMode", whole(2071)}, {"MaxDataRate", whole(250)},
+        {"Total Decimation", whole(16)}, {"T Dec", whole(16)}, {"F Dec", whole(4)},
+        {"C Dec", whole(4)}, {"JESD 204 Mode", text("JESD204B")}, {"DV Verified", text("True")},
+        {"TXFE dual link mode", flag(false)}, {"bit repeat", text("")}, {"PRD", whole(5)},
+        {"Dual Link", flag(false)}, {"JTX_Lat", whole(0)}, {"DDC_Lat", text("783.0")},
+        {"Total_Lat", text("783.0")}, {"", text("")}}},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE("position " + std::to_string(c.position));
+    ASSERT_LT(c.position, single_.size());
+    expectWholeRow(single_[c.position], rxSingleLinkColumns(), c.cells);
+  }
+}
+
+TEST_F(RxCatalogueTest, DualLinkWholeRowsHoldTheirListedValues) {
+  struct Case {
+    std::size_t position;
+    ExpectedCells cells;  // every column, in stored order
+  };
+  // clang-format off
+  const Case cases[] = {
+      // The first row.
+      {0,
+       {{"OriginalRxMode", whole(0)}, {"Link0_LaneRate", whole(24750)}, {"Link0_RxMode", whole(0)},
+        {"Link1_LaneRate", whole(24750)}, {"DualLinkMode", whole(0)}, {"JESDFramer", text("C")},
+        {"Link1_RxMode", whole(0)}, {"", text("")}, {"TotDec", whole(16)},
+        {"Dual Link", flag(true)}, {"E", whole(2)}, {"JESDMode", whole(0)}, {"SSelect", whole(0)},
+        {"K", whole(32)}, {"M", whole(8)}, {"L", whole(1)}, {"S", whole(1)},
+        {"JTX_Lat", text("177.0")}, {"FineDec", whole(8)}, {"T Dec", whole(16)},
+        {"TXFE dual link mode", flag(false)}, {"Async", text("False")},
+        {"Total Decimation", whole(16)}, {"CoarseDec", whole(2)}, {"RxMode", whole(0)},
+        {"F Dec", whole(8)}, {"C2R", whole(0)}, {"PRD", whole(9999)}, {"Total_Lat", text("938.0")},
+        {"LaneRate", whole(24750)}, {"JESD 204 Mode", text("JESD204C")}, {"F", whole(16)},
+        {"C Dec", whole(2)}, {"DV Verified", text("True")}, {"bit repeat", text("")},
+        {"MaxRate", whole(3000)}, {"NP", whole(16)}, {"DDC_Lat", text("761.0")},
+        {"MaxDataRate", whole(187)}}},
+      // Link lane rates of its own, above its LaneRate.
+      {75,
+       {{"OriginalRxMode", whole(75)}, {"Link0_LaneRate", whole(12375)},
+        {"Link0_RxMode", whole(75)}, {"Link1_LaneRate", whole(12375)}, {"DualLinkMode", whole(75)},
+        {"JESDFramer", text("C")}, {"Link1_RxMode", whole(75)}, {"", text("")},
+        {"TotDec", whole(24)}, {"Dual Link", flag(true)}, {"E", whole(3)}, {"JESDMode", whole(5)},
+        {"SSelect", whole(0)}, {"K", whole(128)}, {"M", whole(8)}, {"L", whole(2)}, {"S", whole(1)},
+        {"JTX_Lat", text("67.0")}, {"FineDec", whole(6)}, {"T Dec", whole(24)},
+        {"TXFE dual link mode", flag(false)}, {"Async", text("False")},
+        {"Total Decimation", whole(24)}, {"CoarseDec", whole(4)}, {"RxMode", whole(75)},
+        {"F Dec", whole(6)}, {"C2R", whole(0)}, {"PRD", whole(5)}, {"Total_Lat", text("1352.0")},
+        {"LaneRate", whole(4950)}, {"JESD 204 Mode", text("JESD204C")}, {"F", whole(6)},
+        {"C Dec", whole(4)}, {"DV Verified", text("True")}, {"bit repeat", text("")},
+        {"MaxRate", whole(2400)}, {"NP", whole(12)}, {"DDC_Lat", text("1285.0")},
+        {"MaxDataRate", whole(100)}}},
+      // An ordinary JESD204B row, where DualLinkMode first leaves the position.
+      {170,
+       {{"OriginalRxMode", whole(294)}, {"Link0_LaneRate", whole(15000)},
+        {"Link0_RxMode", whole(294)}, {"Link1_LaneRate", whole(15000)},
+        {"DualLinkMode", whole(198)}, {"JESDFramer", text("B")}, {"Link1_RxMode", whole(294)},
+        {"", text("")}, {"TotDec", whole(12)}, {"Dual Link", flag(true)}, {"E", whole(0)},
+        {"JESDMode", whole(3)}, {"SSelect", whole(0)}, {"K", whole(32)}, {"M", whole(2)},
+        {"L", whole(1)}, {"S", whole(1)}, {"JTX_Lat", text("89.0")}, {"FineDec", whole(4)},
+        {"T Dec", whole(12)}, {"TXFE dual link mode", flag(false)}, {"Async", text("False")},
+        {"Total Decimation", whole(12)}, {"CoarseDec", whole(3)}, {"RxMode", whole(294)},
+        {"F Dec", whole(4)}, {"C2R", whole(0)}, {"PRD", whole(3)}, {"Total_Lat", text("679.0")},
+        {"LaneRate", whole(15000)}, {"JESD 204 Mode", text("JESD204B")}, {"F", whole(4)},
+        {"C Dec", whole(3)}, {"DV Verified", text("True")}, {"bit repeat", text("")},
+        {"MaxRate", whole(4500)}, {"NP", whole(16)}, {"DDC_Lat", text("590.0")},
+        {"MaxDataRate", whole(375)}}},
+      // Repeats RxMode 338 with an OriginalRxMode of its own and lower link lane rates.
+      {451,
+       {{"OriginalRxMode", whole(1329)}, {"Link0_LaneRate", whole(14745)},
+        {"Link0_RxMode", whole(338)}, {"Link1_LaneRate", whole(14745)},
+        {"DualLinkMode", whole(830)}, {"JESDFramer", text("B")}, {"Link1_RxMode", whole(338)},
+        {"", text("")}, {"TotDec", whole(8)}, {"Dual Link", flag(true)}, {"E", whole(0)},
+        {"JESDMode", whole(6)}, {"SSelect", whole(0)}, {"K", whole(32)}, {"M", whole(4)},
+        {"L", whole(2)}, {"S", whole(1)}, {"JTX_Lat", text("45.0")}, {"FineDec", whole(4)},
+        {"T Dec", whole(8)}, {"TXFE dual link mode", flag(false)}, {"Async", text("False")},
+        {"Total Decimation", whole(8)}, {"CoarseDec", whole(2)}, {"RxMode", whole(338)},
+        {"F Dec", whole(4)}, {"C2R", whole(0)}, {"PRD", whole(6)}, {"Total_Lat", text("469.0")},
+        {"LaneRate", whole(15000)}, {"JESD 204 Mode", text("JESD204B")}, {"F", whole(4)},
+        {"C Dec", whole(2)}, {"DV Verified", text("True")}, {"bit repeat", text("")},
+        {"MaxRate", whole(3000)}, {"NP", whole(16)}, {"DDC_Lat", text("424.0")},
+        {"MaxDataRate", whole(375)}}},
+      // Repeats RxMode 1173 with an OriginalRxMode of its own; link lane rates as its LaneRate.
+      {455,
+       {{"OriginalRxMode", whole(1343)}, {"Link0_LaneRate", whole(16220)},
+        {"Link0_RxMode", whole(1173)}, {"Link1_LaneRate", whole(16220)},
+        {"DualLinkMode", whole(840)}, {"JESDFramer", text("C")}, {"Link1_RxMode", whole(1173)},
+        {"", text("")}, {"TotDec", whole(6)}, {"Dual Link", flag(true)}, {"E", whole(1)},
+        {"JESDMode", whole(6)}, {"SSelect", whole(0)}, {"K", whole(64)}, {"M", whole(4)},
+        {"L", whole(2)}, {"S", whole(1)}, {"JTX_Lat", text("45.0")}, {"FineDec", whole(3)},
+        {"T Dec", whole(6)}, {"TXFE dual link mode", flag(false)}, {"Async", text("False")},
+        {"Total Decimation", whole(6)}, {"CoarseDec", whole(2)}, {"RxMode", whole(1173)},
+        {"F Dec", whole(3)}, {"C2R", whole(0)}, {"PRD", whole(6)}, {"Total_Lat", text("364.0")},
+        {"LaneRate", whole(16220)}, {"JESD 204 Mode", text("JESD204C")}, {"F", whole(4)},
+        {"C Dec", whole(2)}, {"DV Verified", text("True")}, {"bit repeat", text("")},
+        {"MaxRate", whole(2949)}, {"NP", whole(16)}, {"DDC_Lat", text("319.0")},
+        {"MaxDataRate", whole(491)}}},
+      // The last row, Async "True" with JTX_Lat the whole number 0.
+      {723,
+       {{"OriginalRxMode", whole(2071)}, {"Link0_LaneRate", whole(15000)},
+        {"Link0_RxMode", whole(2071)}, {"Link1_LaneRate", whole(15000)},
+        {"DualLinkMode", whole(1299)}, {"JESDFramer", text("B")}, {"Link1_RxMode", whole(2071)},
+        {"", text("")}, {"TotDec", whole(16)}, {"Dual Link", flag(true)}, {"E", whole(0)},
+        {"JESDMode", whole(5)}, {"SSelect", whole(0)}, {"K", whole(32)}, {"M", whole(8)},
+        {"L", whole(2)}, {"S", whole(1)}, {"JTX_Lat", whole(0)}, {"FineDec", whole(4)},
+        {"T Dec", whole(16)}, {"TXFE dual link mode", flag(false)}, {"Async", text("True")},
+        {"Total Decimation", whole(16)}, {"CoarseDec", whole(4)}, {"RxMode", whole(2071)},
+        {"F Dec", whole(4)}, {"C2R", whole(0)}, {"PRD", whole(5)}, {"Total_Lat", text("783.0")},
+        {"LaneRate", whole(15000)}, {"JESD 204 Mode", text("JESD204B")}, {"F", whole(6)},
+        {"C Dec", whole(4)}, {"DV Verified", text("True")}, {"bit repeat", text("")},
+        {"MaxRate", whole(4000)}, {"NP", whole(12)}, {"DDC_Lat", text("783.0")},
+        {"MaxDataRate", whole(250)}}},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE("position " + std::to_string(c.position));
+    ASSERT_LT(c.position, dual_.size());
+    expectWholeRow(dual_[c.position], rxDualLinkColumns(), c.cells);
+  }
 }
 
 TEST_F(RxCatalogueTest, RunListRepeatsItsFirstRowAtPosition724) {

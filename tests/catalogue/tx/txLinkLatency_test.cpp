@@ -655,6 +655,90 @@ TEST(TxLinkTableTest, EdgeRowsHoldTheirCells) {
         << "TxMode " << c.txMode << " \"" << c.column << "\"";
 }
 
+TEST(TxLinkTableTest, WholeRowsHoldTheirListedValues) {
+  struct Case {
+    std::int64_t txMode;
+    std::vector<std::pair<std::string_view, CellValue>> cells;  // every column, in stored order
+  };
+  // clang-format off
+  const Case cases[] = {
+      // The first row, with both latency figures.
+      {0,
+       {{"TxMode", W(0)}, {"HwcpEn", W(0)}, {"F", W(8)}, {"End-to-EndLatency(MIN)", T("2201.0")},
+        {"MainInterp", W(4)}, {"DualLink", W(0)}, {"Dual Link", B(false)}, {"NP", W(16)},
+        {"NS", W(2)}, {"Coarse Int", W(4)}, {"JESDMode", W(1)}, {"Total Int", W(16)}, {"K", W(32)},
+        {"M", W(4)}, {"L", W(1)}, {"N", W(16)}, {"S", W(1)}, {"Mode", W(1)},
+        {"End-to-EndLatency(MAX)", T("2596.0")}, {"ChInterp", W(4)}, {"TotInterp", W(16)},
+        {"LaneRate", W(24750)}, {"Fine Int", W(4)}, {"MaxRate", W(6)},
+        {"JESD 204 Mode", T("JESD204C")}, {"MaxDataRate", W(375)}, {"", T("")}}},
+      // HwcpEn 2 with NS 1; "0.0" and the greatest figure of the rows with a MAX figure alone.
+      {119,
+       {{"TxMode", W(119)}, {"HwcpEn", W(2)}, {"F", W(8)}, {"End-to-EndLatency(MIN)", T("0.0")},
+        {"MainInterp", W(6)}, {"DualLink", W(0)}, {"Dual Link", B(false)}, {"NP", W(16)},
+        {"NS", W(1)}, {"Coarse Int", W(6)}, {"JESDMode", W(3)}, {"Total Int", W(24)}, {"K", W(32)},
+        {"M", W(8)}, {"L", W(2)}, {"N", W(16)}, {"S", W(1)}, {"Mode", W(3)},
+        {"End-to-EndLatency(MAX)", T("3236.0")}, {"ChInterp", W(4)}, {"TotInterp", W(24)},
+        {"LaneRate", W(24750)}, {"Fine Int", W(4)}, {"MaxRate", W(9)},
+        {"JESD 204 Mode", T("JESD204C")}, {"MaxDataRate", W(375)}, {"", T("")}}},
+      // A dual-link row: the text "0.0" beside the whole number 0.
+      {130,
+       {{"TxMode", W(130)}, {"HwcpEn", W(0)}, {"F", W(3)}, {"End-to-EndLatency(MIN)", T("0.0")},
+        {"MainInterp", W(8)}, {"DualLink", W(1)}, {"Dual Link", B(true)}, {"NP", W(12)},
+        {"NS", W(8)}, {"Coarse Int", W(8)}, {"JESDMode", W(22)}, {"Total Int", W(8)}, {"K", W(256)},
+        {"M", W(2)}, {"L", W(2)}, {"N", W(12)}, {"S", W(2)}, {"Mode", W(22)},
+        {"End-to-EndLatency(MAX)", W(0)}, {"ChInterp", W(1)}, {"TotInterp", W(8)},
+        {"LaneRate", W(24750)}, {"Fine Int", W(1)}, {"MaxRate", W(16)},
+        {"JESD 204 Mode", T("JESD204C")}, {"MaxDataRate", W(2000)}, {"", T("")}}},
+      // Coarse Int 1, and the least latency figures.
+      {297,
+       {{"TxMode", W(297)}, {"HwcpEn", W(0)}, {"F", W(1)}, {"End-to-EndLatency(MIN)", T("542.0")},
+        {"MainInterp", W(1)}, {"DualLink", W(0)}, {"Dual Link", B(false)}, {"NP", W(16)},
+        {"NS", W(16)}, {"Coarse Int", W(1)}, {"JESDMode", W(17)}, {"Total Int", W(1)},
+        {"K", W(256)}, {"M", W(4)}, {"L", W(8)}, {"N", W(16)}, {"S", W(1)}, {"Mode", W(17)},
+        {"End-to-EndLatency(MAX)", T("577.0")}, {"ChInterp", W(1)}, {"TotInterp", W(1)},
+        {"LaneRate", W(24750)}, {"Fine Int", W(1)}, {"MaxRate", W(3)},
+        {"JESD 204 Mode", T("JESD204C")}, {"MaxDataRate", W(3000)}, {"", T("")}}},
+      // Its own MaxRate (the rule gives 3), 6187.5 cut, and no latency figures.
+      {821,
+       {{"TxMode", W(821)}, {"HwcpEn", W(0)}, {"F", W(1)}, {"End-to-EndLatency(MIN)", W(99999)},
+        {"MainInterp", W(2)}, {"DualLink", W(0)}, {"Dual Link", B(false)}, {"NP", W(16)},
+        {"NS", W(2)}, {"Coarse Int", W(2)}, {"JESDMode", W(17)}, {"Total Int", W(4)}, {"K", W(256)},
+        {"M", W(4)}, {"L", W(8)}, {"N", W(16)}, {"S", W(1)}, {"Mode", W(17)},
+        {"End-to-EndLatency(MAX)", W(0)}, {"ChInterp", W(2)}, {"TotInterp", W(4)},
+        {"LaneRate", W(6187)}, {"Fine Int", W(2)}, {"MaxRate", W(6)},
+        {"JESD 204 Mode", T("JESD204C")}, {"MaxDataRate", W(750)}, {"", T("")}}},
+      // A "JESD204B" row, with the greatest latency figures.
+      {886,
+       {{"TxMode", W(886)}, {"HwcpEn", W(0)}, {"F", W(4)}, {"End-to-EndLatency(MIN)", T("5580.0")},
+        {"MainInterp", W(6)}, {"DualLink", W(0)}, {"Dual Link", B(false)}, {"NP", W(16)},
+        {"NS", W(2)}, {"Coarse Int", W(6)}, {"JESDMode", W(16)}, {"Total Int", W(48)}, {"K", W(32)},
+        {"M", W(16)}, {"L", W(8)}, {"N", W(16)}, {"S", W(1)}, {"Mode", W(16)},
+        {"End-to-EndLatency(MAX)", T("5583.0")}, {"ChInterp", W(8)}, {"TotInterp", W(48)},
+        {"LaneRate", W(15000)}, {"Fine Int", W(8)}, {"MaxRate", W(18)},
+        {"JESD 204 Mode", T("JESD204B")}, {"MaxDataRate", W(375)}, {"", T("")}}},
+      // The last row, an "H" row without latency figures.
+      {1120,
+       {{"TxMode", W(1120)}, {"HwcpEn", W(0)}, {"F", W(8)}, {"End-to-EndLatency(MIN)", W(99999)},
+        {"MainInterp", W(12)}, {"DualLink", W(0)}, {"Dual Link", B(false)}, {"NP", W(16)},
+        {"NS", W(2)}, {"Coarse Int", W(12)}, {"JESDMode", W(15)}, {"Total Int", W(24)},
+        {"K", W(32)}, {"M", W(8)}, {"L", W(4)}, {"N", W(16)}, {"S", W(2)}, {"Mode", W(15)},
+        {"End-to-EndLatency(MAX)", W(0)}, {"ChInterp", W(2)}, {"TotInterp", W(24)},
+        {"LaneRate", W(24750)}, {"Fine Int", W(2)}, {"MaxRate", W(18)}, {"JESD 204 Mode", T("H")},
+        {"MaxDataRate", W(750)}, {"", T("")}}},
+  };
+  // clang-format on
+  std::vector<std::string_view> stored;
+  for (const auto& column : txColumns()) stored.push_back(column.name);
+  for (const auto& c : cases) {
+    SCOPED_TRACE("TxMode " + std::to_string(c.txMode));
+    std::vector<std::string_view> names;
+    for (const auto& [name, value] : c.cells) names.push_back(name);
+    EXPECT_EQ(names, stored);
+    for (const auto& [name, value] : c.cells)
+      EXPECT_EQ(findCell(table()[c.txMode], name), value) << "\"" << name << "\"";
+  }
+}
+
 TEST(TxLinkTableTest, CellsAreFoundByTheirExactNames) {
   const std::vector<std::string_view> stored = {"TxMode",
                                                 "HwcpEn",

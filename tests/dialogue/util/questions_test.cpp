@@ -138,6 +138,30 @@ TEST(ColourTest, ExactBytesWithColourOn) {
             "Enter index of selection\n\x1b[0m");
 }
 
+TEST(ColourTest, EveryErrorLineIsRed) {
+  const std::string red = "\x1b[31m";
+  const std::string reset = "\x1b[0m";
+  struct Case {
+    const char* answers;
+    bool real;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"9\n1\n", false, "9 " + kDacs + " is not within the limits of 0 and 8"},
+      {"x\n1\n", false, "Invalid input, try again"},
+      {"13\n3\n", true, "13.0 (GSPS) Tx Sample Rate  is not within the limits of 2.9 and 12"},
+  };
+  for (const auto& c : cases) {
+    Dialogue d(c.answers);
+    d.console.setColour(Colour::AutoReset);
+    if (c.real)
+      promptWithRange(d.console, "Q?", 2.9, 12, "(GSPS) Tx Sample Rate ", asReal);
+    else
+      promptWithRange(d.console, "Q?", 0, 8, kDacs);
+    EXPECT_EQ(d.out.str(), "Q?" + reset + red + c.error + reset + "\nQ?" + reset) << c.answers;
+  }
+}
+
 TEST(ColourTest, NoCodeReachesAStrippedConsole) {
   Dialogue d("x\n9\n1\n1\n");
   promptWithRange(d.console, "Q", 0, 8, kDacs);
