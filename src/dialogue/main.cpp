@@ -7,13 +7,11 @@
 
 int main() {
   using namespace quillon;
+  // The standard streams keep buffers of their own rather than going through
+  // C's stdio a character at a time, where a failed read looks like the end
+  // of the input, and an answer may be megabytes long.
+  std::ios::sync_with_stdio(false);
   endOnInterrupt();
   Console console(std::cin, std::cout);
-  try {
-    return runDialogue(console, systemPlatform());
-  } catch (const EndOfInput&) {
-    std::cout.flush();
-    std::cerr << "\nquillon-modes: input closed\n";
-    return 1;
-  }
+  return runProgram(console, systemPlatform(), std::cerr);
 }

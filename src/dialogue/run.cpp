@@ -1,5 +1,6 @@
 #include "dialogue/run.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,29 @@ int runDialogue(Console& console, Platform& platform) {
     if (masterloop(console, platform) == RunEnd::NoChannels) return 0;
     console.line("Script complete");
     if (choosefromlist(console, std::vector<std::string>{"Restart", "Exit"}) == "Exit") return 0;
+  }
+}
+
+int runProgram(Console& console, Platform& platform, std::ostream& errors) {
+  try {
+    try {
+      const int status = runDialogue(console, platform);
+      console.flush();
+      return status;
+    } catch (const EndOfInput&) {
+      // Ctrl-C can cut a read short, and then the end is its own.
+      console.flush();
+      if (!platform.inputInterrupted()) throw;
+      errors << kInterrupted;
+      return 130;
+    }
+  } catch (const OutputFailed& failed) {
+    errors << "quillon-modes: " << failed.what() << '\n';
+    return 1;
+  } catch (const ConsoleError& ended) {
+    // The question that waited has no line break of its own.
+    errors << "\nquillon-modes: " << ended.what() << '\n';
+    return 1;
   }
 }
 

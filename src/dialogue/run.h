@@ -2,6 +2,8 @@
 // restarts it until the user exits.
 #pragma once
 
+#include <ostream>
+
 #include "dialogue/util/console.h"
 #include "dialogue/util/platform.h"
 
@@ -18,5 +20,11 @@ RunEnd masterloop(Console& console, Platform& platform);
 
 /// Runs until the user chooses "Exit"; returns the program's exit status.
 int runDialogue(Console& console, Platform& platform);
+
+/// The whole program: runDialogue, then everything it wrote handed to the
+/// output. Returns the exit status, which is 1 with a message on `errors` when
+/// the input ends or a read or write fails, and 130 when the input's end was
+/// Ctrl-C's.
+int runProgram(Console& console, Platform& platform, std::ostream& errors);
 
 }  // namespace quillon

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Ctrl-C while a question waits ends the program at once with status 130.
+# Ctrl-C while a question waits ends the program at once with status 130 and
+# one message on standard error.
 set -u
 exe=$1
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 mkfifo "$dir/in"
-"$exe" <"$dir/in" >"$dir/out" 2>&1 &
+"$exe" <"$dir/in" >"$dir/out" 2>"$dir/errors" &
 pid=$!
 # Holding the pipe open for writing, and writing nothing, keeps the question waiting.
 exec 3>"$dir/in"
@@ -18,6 +19,8 @@ wait "$pid"
 status=$?
 exec 3>&-
 if [ "$status" -ne 130 ]; then
-  echo "exit status $status, expected 130"; cat "$dir/out"; exit 1
+  echo "exit status $status, expected 130"; cat "$dir/out" "$dir/errors"; exit 1
 fi
-grep -q 'interrupted' "$dir/out" || { echo "no message on interrupt"; cat "$dir/out"; exit 1; }
+if [ "$(cat "$dir/errors"; printf x)" != $'\nquillon-modes: interrupted\nx' ]; then
+  echo "standard error differs:"; cat "$dir/errors"; exit 1
+fi

@@ -1,6 +1,8 @@
 #include "dialogue/util/console.h"
 
+#include <cerrno>
 #include <optional>
+#include <system_error>
 #include <utility>
 
 namespace quillon {
@@ -14,33 +16,60 @@ std::optional<TextColour> meaningOf(std::string_view code) {
   return std::nullopt;
 }
 
+// The system's reason for the failure of the stream just used. errno is
+// cleared before each use, so a stream that failed without the system's
+// doing leaves none.
+std::string systemReason() {
+  return errno == 0 ? std::string() : std::generic_category().message(errno);
+}
+
+std::string message(std::string_view what, const std::string& reason) {
+  std::string text(what);
+  if (!reason.empty()) (text += ": ") += reason;
+  return text;
+}
+
 }  // namespace
+
+InputFailed::InputFailed(const std::string& reason)
+    : ConsoleError(message("cannot read input", reason)) {}
+
+OutputFailed::OutputFailed(const std::string& reason)
+    : ConsoleError(message("cannot write output", reason)) {}
 
 void Console::translateColour(ColourSetter setter) {
   colour_ = Colour::Translate;
   setColour_ = std::move(setter);
 }
 
+void Console::check() {
+  if (!out_) throw OutputFailed(systemReason());
+}
+
 void Console::emit(std::string_view text) {
   if (colour_ == Colour::AutoReset) {
     out_ << text;
+    check();
     return;
   }
   // Take out every control sequence ESC [ parameters m; nothing else is touched.
   while (!text.empty()) {
     const auto escape = text.find('\x1b');
     out_ << text.substr(0, escape);
+    check();
     if (escape == std::string_view::npos) return;
     auto end = escape + 1;
     if (end < text.size() && text[end] == '[') {
       ++end;
-      while (end < text.size() && ((text[end] >= '0' && text[end] <= '9') || text[end] == ';')) ++end;
+      while (end < text.size() && ((text[end] >= '0' && text[end] <= '9') || text[end] == ';'))
+        ++end;
       if (end < text.size() && text[end] == 'm') ++end;
     }
     if (colour_ == Colour::Translate) {
       if (const auto meaning = meaningOf(text.substr(escape, end - escape))) {
         // The console colours what it shows, not what waits in the buffer.
         out_.flush();
+        check();
         setColour_(*meaning);
       }
     }
@@ -48,25 +77,45 @@ void Console::emit(std::string_view text) {
   }
 }
 
-void Console::write(std::string_view text) {
-  emit(text);
+void Console::endWrite() {
   if (colour_ == Colour::AutoReset) {
     out_ << RESET;
   } else if (colour_ == Colour::Translate) {
     out_.flush();
+    check();
     setColour_(TextColour::Default);
   }
+  check();
+}
+
+void Console::write(std::string_view text) {
+  errno = 0;
+  emit(text);
+  endWrite();
 }
 
 void Console::line(std::string_view text) {
-  write(text);
+  errno = 0;
+  emit(text);
+  endWrite();
   out_ << '\n';
+  check();
+}
+
+void Console::flush() {
+  errno = 0;
+  out_.flush();
+  check();
 }
 
 std::string Console::readLine() {
-  out_.flush();
+  flush();
   std::string answer;
-  if (!std::getline(in_, answer)) throw EndOfInput();
+  errno = 0;
+  if (!std::getline(in_, answer)) {
+    if (in_.bad()) throw InputFailed(systemReason());
+    throw EndOfInput();
+  }
   // A line typed in a Windows console, or a file written there, ends in CR LF.
   if (!answer.empty() && answer.back() == '\r') answer.pop_back();
   return answer;

@@ -30,12 +30,30 @@ enum class Colour {
 /// by its own attributes rather than by codes in the text.
 using ColourSetter = std::function<void(TextColour)>;
 
-/// Thrown when the input ends while a question waits for its answer.
-struct EndOfInput : std::runtime_error {
-  EndOfInput() : std::runtime_error("input closed") {}
+/// Why the dialogue cannot go on; what() is the message for the user.
+struct ConsoleError : std::runtime_error {
+  using std::runtime_error::runtime_error;
 };
 
-/// Line input and output over two streams, with the colour filter.
+/// Thrown when the input ends while a question waits for its answer.
+struct EndOfInput : ConsoleError {
+  EndOfInput() : ConsoleError("input closed") {}
+};
+
+/// Thrown when a read fails for another reason than the end of the input.
+struct InputFailed : ConsoleError {
+  /// `reason` is the system's, or empty when it gave none.
+  explicit InputFailed(const std::string& reason);
+};
+
+/// Thrown by the first write or flush of the output that fails.
+struct OutputFailed : ConsoleError {
+  explicit OutputFailed(const std::string& reason);
+};
+
+/// Line input and output over two streams, with the colour filter. Every
+/// failure of either stream is thrown at once, so no question follows a
+/// write that did not arrive.
 class Console {
  public:
   Console(std::istream& in, std::ostream& out) : in_(in), out_(out) {}
@@ -51,12 +69,16 @@ class Console {
   void write(std::string_view text);
   /// Writes `text` as one line.
   void line(std::string_view text);
-  /// Reads one answer without its line break, LF or CR LF; throws EndOfInput
-  /// at the end.
+  /// Reads one answer without its line break, LF or CR LF, once everything
+  /// written so far is out; throws EndOfInput at the end.
   std::string readLine();
+  /// Hands everything written so far to the output.
+  void flush();
 
  private:
   void emit(std::string_view text);
+  void endWrite();
+  void check();
 
   std::istream& in_;
   std::ostream& out_;

@@ -41,13 +41,21 @@ class Platform {
   virtual bool enableColourCodes() = 0;
   /// Sets the colour of the text written to standard output from now on.
   virtual void setTextColour(TextColour colour) = 0;
+  /// Whether the end of the input was Ctrl-C's doing, where a read that Ctrl-C
+  /// cuts short ends as the input does. From then on the caller alone ends
+  /// the program.
+  virtual bool inputInterrupted() = 0;
 };
 
 /// The platform this program runs on.
 Platform& systemPlatform();
 
-/// From now on, Ctrl-C ends the program at once: a short message on standard
+/// From now on, Ctrl-C ends the program at once: kInterrupted on standard
 /// error and exit status 130.
 void endOnInterrupt();
+
+/// What Ctrl-C leaves on standard error; the line break first ends the line of
+/// the question that waited.
+inline constexpr std::string_view kInterrupted = "\nquillon-modes: interrupted\n";
 
 }  // namespace quillon

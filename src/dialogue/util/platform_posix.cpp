@@ -24,12 +24,13 @@ class PosixPlatform final : public Platform {
   bool enableColourCodes() override { return true; }
   // Never asked for: a terminal here interprets the codes itself.
   void setTextColour(TextColour) override {}
+  // SIGINT's handler ends the program itself, and no read returns before it.
+  bool inputInterrupted() override { return false; }
 };
 
 extern "C" void onInterrupt(int) {
   // Only async-signal-safe calls here; the output was flushed before the read.
-  static const char message[] = "\nquillon-modes: interrupted\n";
-  [[maybe_unused]] auto written = write(STDERR_FILENO, message, sizeof message - 1);
+  [[maybe_unused]] auto written = write(STDERR_FILENO, kInterrupted.data(), kInterrupted.size());
   _exit(130);
 }
 

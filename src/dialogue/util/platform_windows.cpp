@@ -4,8 +4,9 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
-#include <cstdio>
+#include <atomic>
 #include <cstdlib>
+#include <iostream>
 
 #include "dialogue/util/platform.h"
 
@@ -15,6 +16,25 @@ namespace {
 HWND handleOf(WindowId window) { return reinterpret_cast<HWND>(window); }
 
 HANDLE standardOutput() { return GetStdHandle(STD_OUTPUT_HANDLE); }
+
+bool inputIsConsole() {
+  DWORD mode = 0;
+  return GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode) != 0;
+}
+
+// Ctrl-C's handler runs on a thread of its own while the main thread may be
+// ending the program too; the first to claim the end makes it, the other
+// waits for the process to go.
+std::atomic<bool> ending{false};
+// Set by the handler, for a main thread whose console read Ctrl-C cut short.
+HANDLE interruptEvent = nullptr;
+// How long a main thread whose console input ended waits for the handler.
+// Only Ctrl-Z ends a console's input otherwise, and that end is late by this much.
+constexpr DWORD kHandlerGrace = 500;  // ms
+
+void claimTheEnd() {
+  if (ending.exchange(true)) Sleep(INFINITE);
+}
 
 class WindowsPlatform final : public Platform {
  public:
@@ -38,7 +58,7 @@ class WindowsPlatform final : public Platform {
   }
   void runCommand(std::string_view command) override {
     // The shell's output must follow what the dialogue has written so far.
-    std::fflush(stdout);
+    std::cout.flush();
     // Only the program's own fixed commands come here; the outcome is not examined.
     [[maybe_unused]] const int status = std::system(std::string(command).c_str());
   }
@@ -65,6 +85,13 @@ class WindowsPlatform final : public Platform {
     if (colour == TextColour::Red) attributes = (attributes & ~foreground) | FOREGROUND_RED;
     SetConsoleTextAttribute(standardOutput(), attributes);
   }
+  bool inputInterrupted() override {
+    const bool interrupted =
+        interruptEvent &&
+        WaitForSingleObject(interruptEvent, inputIsConsole() ? kHandlerGrace : 0) == WAIT_OBJECT_0;
+    claimTheEnd();
+    return interrupted;
+  }
 
  private:
   WORD defaultAttributes_ = FOREGROUND_RED | FOREGROUND_GREEN | FOREGROUND_BLUE;
@@ -72,9 +99,11 @@ class WindowsPlatform final : public Platform {
 
 BOOL WINAPI onInterrupt(DWORD event) {
   if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT) return FALSE;
-  static const char message[] = "\nquillon-modes: interrupted\n";
+  SetEvent(interruptEvent);
+  claimTheEnd();
   DWORD written = 0;
-  WriteFile(GetStdHandle(STD_ERROR_HANDLE), message, sizeof message - 1, &written, nullptr);
+  WriteFile(GetStdHandle(STD_ERROR_HANDLE), kInterrupted.data(),
+            static_cast<DWORD>(kInterrupted.size()), &written, nullptr);
   ExitProcess(130);
 }
 
@@ -85,6 +114,9 @@ Platform& systemPlatform() {
   return platform;
 }
 
-void endOnInterrupt() { SetConsoleCtrlHandler(onInterrupt, TRUE); }
+void endOnInterrupt() {
+  interruptEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  SetConsoleCtrlHandler(onInterrupt, TRUE);
+}
 
 }  // namespace quillon

@@ -17,6 +17,7 @@ class FakePlatform : public Platform {
   bool terminal = true;            // colour stays on unless a test says otherwise
   bool colourCodes = true;         // false: a console that takes colour as attributes
   bool hasWindow = true;
+  bool interrupted = false;        // whether the input's end is Ctrl-C's
   WindowSize size{800, 600};
   WindowSize sizeAfterCommand{1600, 3000};
   std::vector<std::string> calls;
@@ -51,6 +52,10 @@ class FakePlatform : public Platform {
   void setTextColour(TextColour colour) override {
     static constexpr const char* names[] = {"Default", "Green", "Red"};
     calls.push_back(std::string("setTextColour ") + names[static_cast<int>(colour)]);
+  }
+  bool inputInterrupted() override {
+    calls.push_back("inputInterrupted");
+    return interrupted;
   }
 };
 

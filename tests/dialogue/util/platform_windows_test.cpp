@@ -46,6 +46,8 @@ class RecordingPlatform final : public Platform {
   bool outputIsTerminal() override { return systemPlatform().outputIsTerminal(); }
   bool enableColourCodes() override { return systemPlatform().enableColourCodes(); }
   void setTextColour(TextColour colour) override { systemPlatform().setTextColour(colour); }
+  // Never asked here: deciding it claims the end of the test process.
+  bool inputInterrupted() override { return false; }
 };
 
 // A plain top-level window, brought to the foreground.
@@ -73,7 +75,8 @@ class WindowsPlatformTest : public ::testing::Test {
     GetWindowRect(window_, &r);
     return r;
   }
-  // The system may refuse to hand the foreground to a background process.
+  // A system may refuse to hand the foreground to a background process; the
+  // tests then fail rather than pass unseen, and CI's Wine prefix hands it.
   bool inForeground() {
     SetForegroundWindow(window_);
     return GetForegroundWindow() == window_;
@@ -93,12 +96,12 @@ TEST_F(WindowsPlatformTest, ReadsAndSetsTheWindowSizeInPlace) {
 }
 
 TEST_F(WindowsPlatformTest, TheActiveWindowIsTheForegroundWindow) {
-  if (!inForeground()) GTEST_SKIP() << "the foreground is not ours to take";
+  ASSERT_TRUE(inForeground()) << "the foreground was not ours to take";
   EXPECT_EQ(systemPlatform().activeWindow(), id());
 }
 
 TEST_F(WindowsPlatformTest, ResizeWindowKeepsTheHeightAndSkipsTheCommandUnderVscodeDebug) {
-  if (!inForeground()) GTEST_SKIP() << "the foreground is not ours to take";
+  ASSERT_TRUE(inForeground()) << "the foreground was not ours to take";
   struct Case {
     const char* vscodeDebug;
     Calls expected;
