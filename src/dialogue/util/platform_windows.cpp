@@ -9,9 +9,13 @@
 #include <iostream>
 
 #include "dialogue/util/platform.h"
+#include "dialogue/util/textAttributes.h"
 
 namespace quillon {
 namespace {
+
+static_assert(kForegroundBlue == FOREGROUND_BLUE && kForegroundGreen == FOREGROUND_GREEN &&
+              kForegroundRed == FOREGROUND_RED && kForegroundIntensity == FOREGROUND_INTENSITY);
 
 HWND handleOf(WindowId window) { return reinterpret_cast<HWND>(window); }
 
@@ -75,15 +79,11 @@ class WindowsPlatform final : public Platform {
       return true;
     // An older console: colour is set by attributes, around the user's own.
     CONSOLE_SCREEN_BUFFER_INFO info{};
-    if (GetConsoleScreenBufferInfo(output, &info)) defaultAttributes_ = info.wAttributes;
+    if (GetConsoleScreenBufferInfo(output, &info)) userAttributes_ = info.wAttributes;
     return false;
   }
   void setTextColour(TextColour colour) override {
-    constexpr WORD foreground = FOREGROUND_RED | FOREGROUND_GREEN | FOREGROUND_BLUE | FOREGROUND_INTENSITY;
-    WORD attributes = defaultAttributes_;
-    if (colour == TextColour::Green) attributes = (attributes & ~foreground) | FOREGROUND_GREEN;
-    if (colour == TextColour::Red) attributes = (attributes & ~foreground) | FOREGROUND_RED;
-    SetConsoleTextAttribute(standardOutput(), attributes);
+    SetConsoleTextAttribute(standardOutput(), textAttributes(colour, userAttributes_));
   }
   bool inputInterrupted() override {
     const bool interrupted =
@@ -94,7 +94,7 @@ class WindowsPlatform final : public Platform {
   }
 
  private:
-  WORD defaultAttributes_ = FOREGROUND_RED | FOREGROUND_GREEN | FOREGROUND_BLUE;
+  WORD userAttributes_ = FOREGROUND_RED | FOREGROUND_GREEN | FOREGROUND_BLUE;
 };
 
 BOOL WINAPI onInterrupt(DWORD event) {
