@@ -20,7 +20,7 @@ bool sameReal(double a, double b) {
 }
 
 void check(std::string_view answer) {
-  const auto real = toReal(answer);
+  const auto real = toReal(std::string(answer));
   const std::string text(trimmed(answer));
 
   if (!text.empty() && text.find_first_not_of("+-.eE0123456789") == std::string::npos) {

@@ -16,7 +16,7 @@ namespace quillon::fuzz {
 namespace {
 
 void check(std::string_view answer) {
-  const auto whole = toWhole(answer);
+  const auto whole = toWhole(std::string(answer));
   const std::string_view text = trimmed(answer);
 
   if (!text.empty() && text.find_first_not_of("+-0123456789") == std::string_view::npos) {

@@ -1,5 +1,6 @@
 #include "dialogue/util/console.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 #include <system_error>
@@ -94,9 +95,11 @@ void Console::write(std::string_view text) {
   endWrite();
 }
 
-void Console::line(std::string_view text) {
+void Console::line(std::string_view text) { line({text}); }
+
+void Console::line(std::initializer_list<std::string_view> pieces) {
   errno = 0;
-  emit(text);
+  for (const std::string_view piece : pieces) emit(piece);
   endWrite();
   out_ << '\n';
   check();
@@ -112,9 +115,23 @@ std::string Console::readLine() {
   flush();
   std::string answer;
   errno = 0;
-  if (!std::getline(in_, answer)) {
+  // Read in blocks, so that the room for a long line can grow fourfold: fewer
+  // copies of what was read, and room not yet written takes no memory.
+  char block[1 << 14];
+  for (;;) {
+    in_.getline(block, sizeof block);
     if (in_.bad()) throw InputFailed(systemReason());
-    throw EndOfInput();
+    const bool lineBreak = !in_.fail() && !in_.eof();
+    const auto stored = static_cast<std::size_t>(in_.gcount()) - (lineBreak ? 1 : 0);
+    if (answer.capacity() - answer.size() < stored)
+      answer.reserve(std::max(answer.size() + stored, 4 * answer.capacity()));
+    answer.append(block, stored);
+    if (in_.fail() && !in_.eof()) {
+      in_.clear();  // the block is full and the line goes on
+      continue;
+    }
+    if (in_.fail() && answer.empty()) throw EndOfInput();
+    break;
   }
   // A line typed in a Windows console, or a file written there, ends in CR LF.
   if (!answer.empty() && answer.back() == '\r') answer.pop_back();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <istream>
 #include <ostream>
 #include <stdexcept>
@@ -69,6 +70,9 @@ class Console {
   void write(std::string_view text);
   /// Writes `text` as one line.
   void line(std::string_view text);
+  /// Writes the pieces as one line, as line() writes their concatenation,
+  /// without making it: a piece may be an answer of any length.
+  void line(std::initializer_list<std::string_view> pieces);
   /// Reads one answer without its line break, LF or CR LF, once everything
   /// written so far is out; throws EndOfInput at the end.
   std::string readLine();

@@ -1,16 +1,19 @@
 #include "dialogue/util/questions.h"
 
+#include <utility>
+
 namespace quillon {
 namespace {
 
 // `aboveLower` and `belowUpper` compare the value with each limit; nan and
 // infinities come out unordered or outside, so they never pass.
 bool isBetween(Console& console, std::partial_ordering aboveLower, std::partial_ordering belowUpper,
-               const std::string& text, const Number& lower, const Number& upper,
+               std::string_view text, const Number& lower, const Number& upper,
                std::string_view tag) {
   if (is_gteq(aboveLower) && is_lteq(belowUpper)) return true;
-  console.line(std::string(RED) + text + " " + std::string(tag) + " is not within the limits of " +
-               toText(lower) + " and " + toText(upper));
+  // In pieces: the answer may be as long as memory allows.
+  console.line({RED, text, " ", tag, " is not within the limits of ", toText(lower), " and ",
+                toText(upper)});
   return false;
 }
 
@@ -19,7 +22,7 @@ bool isBetween(Console& console, std::partial_ordering aboveLower, std::partial_
 WholeAnswer prompt(Console& console, std::string_view question) {
   for (;;) {
     console.write(question);
-    if (auto value = toWhole(console.readLine())) return *value;
+    if (auto value = toWhole(console.readLine())) return std::move(*value);
     console.line(std::string(RED) + "Invalid input, try again");
   }
 }
