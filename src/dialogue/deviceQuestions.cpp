@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogue/util/number.h"
+#include "numbers/number.h"
 #include "dialogue/util/questions.h"
 
 namespace quillon {

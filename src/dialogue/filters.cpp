@@ -1,6 +1,6 @@
 #include "dialogue/filters.h"
 
-#include "dialogue/util/number.h"
+#include "numbers/number.h"
 
 namespace quillon {
 template <class Row>

@@ -6,7 +6,7 @@
 
 #include "dialogue/limits.h"
 #include "dialogue/modeLists.h"
-#include "dialogue/util/number.h"
+#include "numbers/number.h"
 
 namespace quillon {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "dialogue/enumerations.h"
-#include "dialogue/util/number.h"
+#include "numbers/number.h"
 
 namespace quillon {
 

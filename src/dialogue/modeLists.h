@@ -9,7 +9,7 @@
 #include "catalogue/rx/rxModeRow.h"
 #include "catalogue/tx/txModeRow.h"
 #include "dialogue/limits.h"
-#include "dialogue/util/number.h"
+#include "numbers/number.h"
 
 namespace quillon {
 

@@ -11,7 +11,7 @@
 #include "dialogue/filterChains.h"
 #include "dialogue/laneRates.h"
 #include "dialogue/util/banner.h"
-#include "dialogue/util/number.h"
+#include "numbers/number.h"
 #include "dialogue/util/questions.h"
 
 namespace quillon {

@@ -10,7 +10,7 @@
 #include "dialogue/limits.h"
 #include "dialogue/modeLists.h"
 #include "dialogue/util/console.h"
-#include "dialogue/util/platform.h"
+#include "platform/platform.h"
 
 namespace quillon {
 

@@ -4,10 +4,6 @@
 #include <string>
 #include <vector>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include "dialogue/filterChains.h"
 #include "dialogue/modeChoice.h"
 #include "dialogue/questionFlow.h"
@@ -15,21 +11,6 @@
 #include "dialogue/util/questions.h"
 
 namespace quillon {
-namespace {
-
-// Every run builds about 1.4 MB of fresh catalogue rows in three blocks and
-// frees them when it ends. Left to itself, glibc maps the blocks afresh or
-// gives the freed heap back to the system after each run, and the next run
-// faults it in again page by page: several times the cost of the run itself.
-// Blocks of that size stay in the heap, and so does the heap between runs.
-void keepRunMemory() {
-#if defined(__GLIBC__)
-  mallopt(M_MMAP_THRESHOLD, 4 << 20);
-  mallopt(M_TRIM_THRESHOLD, 8 << 20);
-#endif
-}
-
-}  // namespace
 
 RunEnd masterloop(Console& console, Platform& platform) {
   auto run = prompts(console, platform);
@@ -52,7 +33,6 @@ RunEnd masterloop(Console& console, Platform& platform) {
 }
 
 int runDialogue(Console& console, Platform& platform) {
-  keepRunMemory();
   for (;;) {
     if (masterloop(console, platform) == RunEnd::NoChannels) return 0;
     console.line("Script complete");

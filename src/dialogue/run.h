@@ -5,7 +5,7 @@
 #include <ostream>
 
 #include "dialogue/util/console.h"
-#include "dialogue/util/platform.h"
+#include "platform/platform.h"
 
 namespace quillon {
 

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "dialogue/filterChains.h"
-#include "dialogue/util/fakePlatform.h"
+#include "platform/fakePlatform.h"
 
 namespace quillon {
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 #include <system_error>
 
-#include "dialogue/util/fakePlatform.h"
+#include "platform/fakePlatform.h"
 
 namespace quillon {
 namespace {

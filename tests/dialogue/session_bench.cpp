@@ -12,7 +12,7 @@
 #include <string>
 
 #include "dialogue/run.h"
-#include "dialogue/util/session.h"
+#include "dialogue/session.h"
 
 namespace quillon {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "dialogue/run.h"
-#include "dialogue/util/session.h"
+#include "dialogue/session.h"
 #include "fuzzCheck.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "dialogue/util/answers.h"
-#include "dialogue/util/number.h"
+#include "numbers/answers.h"
+#include "numbers/number.h"
 #include "fuzzCheck.h"
 
 namespace quillon::fuzz {

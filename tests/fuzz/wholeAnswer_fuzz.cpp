@@ -9,7 +9,7 @@
 #include <limits>
 #include <string>
 
-#include "dialogue/util/answers.h"
+#include "numbers/answers.h"
 #include "fuzzCheck.h"
 
 namespace quillon::fuzz {

@@ -44,7 +44,7 @@
 #include <utility>
 #include <vector>
 
-#include "dialogue/util/number.h"
+#include "numbers/number.h"
 
 namespace quillon::rx_catalogue {
 namespace {

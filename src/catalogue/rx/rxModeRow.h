@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "catalogue/cell.h"
-#include "dialogue/util/number.h"
+#include "numbers/number.h"
 
 namespace quillon {
 

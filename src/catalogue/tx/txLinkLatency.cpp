@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "dialogue/util/number.h"
+#include "numbers/number.h"
 
 namespace quillon {
 namespace {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "dialogue/util/console.h"
-#include "dialogue/util/platform.h"
+#include "platform/platform.h"
 
 namespace quillon {
 

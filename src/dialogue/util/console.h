@@ -10,15 +10,14 @@
 #include <string>
 #include <string_view>
 
+#include "platform/textColour.h"
+
 namespace quillon {
 
 // Colour codes, written into the text where the dialogue places them.
 inline constexpr std::string_view GREEN = "\x1b[32m";
 inline constexpr std::string_view RED = "\x1b[31m";
 inline constexpr std::string_view RESET = "\x1b[0m";
-
-/// The text colours that the colour codes stand for.
-enum class TextColour { Default, Green, Red };
 
 /// What the colour filter lets through.
 enum class Colour {

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "dialogue/jesdModeNumbers.h"
-#include "dialogue/util/number.h"
+#include "numbers/number.h"
 
 namespace quillon {
 namespace {

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "dialogue/util/answers.h"
+#include "numbers/answers.h"
 #include "dialogue/util/console.h"
-#include "dialogue/util/number.h"
+#include "numbers/number.h"
 
 namespace quillon {
 

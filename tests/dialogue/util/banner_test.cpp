@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "dialogue/util/fakePlatform.h"
+#include "platform/fakePlatform.h"
 
 namespace quillon {
 namespace {

@@ -8,7 +8,7 @@
 #include <streambuf>
 #include <utility>
 
-#include "dialogue/util/fakePlatform.h"
+#include "platform/fakePlatform.h"
 
 namespace quillon {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "dialogue/util/banner.h"
-#include "dialogue/util/platform.h"
+#include "platform/platform.h"
 
 namespace quillon {
 namespace {

@@ -1,4 +1,4 @@
-#include "dialogue/util/textAttributes.h"
+#include "platform/textAttributes.h"
 
 namespace quillon {
 

@@ -1,4 +1,4 @@
-#include "dialogue/util/answers.h"
+#include "numbers/answers.h"
 
 #include <algorithm>
 #include <charconv>

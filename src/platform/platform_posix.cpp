@@ -2,10 +2,13 @@
 // tool's own to resize, so there is no active window and no command to run.
 #include <signal.h>
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <cstdlib>
 
-#include "dialogue/util/platform.h"
+#include "platform/platform.h"
 
 namespace quillon {
 namespace {
@@ -39,6 +42,15 @@ extern "C" void onInterrupt(int) {
 Platform& systemPlatform() {
   static PosixPlatform platform;
   return platform;
+}
+
+void keepRunMemory() {
+#if defined(__GLIBC__)
+  // Left to itself, glibc maps each block of rows afresh and gives the freed
+  // heap back after each run, so the next run faults it in again page by page.
+  mallopt(M_MMAP_THRESHOLD, 4 << 20);
+  mallopt(M_TRIM_THRESHOLD, 8 << 20);
+#endif
 }
 
 void endOnInterrupt() {

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "dialogue/util/platform.h"
-#include "dialogue/util/textAttributes.h"
+#include "platform/platform.h"
+#include "platform/textAttributes.h"
 
 namespace quillon {
 namespace {
@@ -113,6 +113,9 @@ Platform& systemPlatform() {
   static WindowsPlatform platform;
   return platform;
 }
+
+// The Windows heap keeps freed blocks for the process as it is.
+void keepRunMemory() {}
 
 void endOnInterrupt() {
   interruptEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);

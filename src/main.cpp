@@ -1,9 +1,10 @@
-// Entry point of quillon-modes: the dialogue over the standard streams.
+// Entry point of quillon-modes: the dialogue over the standard streams, and
+// the settings of the process, which are made here alone.
 #include <iostream>
 
 #include "dialogue/run.h"
 #include "dialogue/util/console.h"
-#include "dialogue/util/platform.h"
+#include "platform/platform.h"
 
 int main() {
   using namespace quillon;
@@ -11,6 +12,7 @@ int main() {
   // C's stdio a character at a time, where a failed read looks like the end
   // of the input, and an answer may be megabytes long.
   std::ios::sync_with_stdio(false);
+  keepRunMemory();
   endOnInterrupt();
   Console console(std::cin, std::cout);
   return runProgram(console, systemPlatform(), std::cerr);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogue/util/platform.h"
+#include "platform/platform.h"
 
 namespace quillon {
 

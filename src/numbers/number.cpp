@@ -1,4 +1,4 @@
-#include "dialogue/util/number.h"
+#include "numbers/number.h"
 
 #include <bit>
 #include <charconv>

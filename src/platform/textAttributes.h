@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "dialogue/util/console.h"
+#include "platform/textColour.h"
 
 namespace quillon {
 

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "dialogue/util/answers.h"
-#include "dialogue/util/number.h"
+#include "numbers/answers.h"
+#include "numbers/number.h"
 
 namespace quillon {
 namespace {

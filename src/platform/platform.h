@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "dialogue/util/console.h"
+#include "platform/textColour.h"
 
 namespace quillon {
 
@@ -49,6 +49,11 @@ class Platform {
 
 /// The platform this program runs on.
 Platform& systemPlatform();
+
+/// From now on the allocator keeps the memory that a run frees for the next
+/// run, rather than giving it back to the system: every run makes and frees
+/// its own catalogue rows, and taking fresh memory from the system is slow.
+void keepRunMemory();
 
 /// From now on, Ctrl-C ends the program at once: kInterrupted on standard
 /// error and exit status 130.
