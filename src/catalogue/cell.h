@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <string>
 #include <string_view>
 #include <variant>
 
@@ -13,11 +12,15 @@
 
 namespace quillon {
 
+/// A text cell. Every text of the catalogue is a constant of the program, so a
+/// cell refers to it rather than holding a copy.
+using Text = std::string_view;
+
 /// A cell that holds a text in some rows and a whole number in others.
-using TextOrWhole = std::variant<std::int64_t, std::string>;
+using TextOrWhole = std::variant<std::int64_t, Text>;
 
 /// A cell read by name: its value with its kind.
-using CellValue = std::variant<std::int64_t, double, bool, std::string_view>;
+using CellValue = std::variant<std::int64_t, double, bool, Text>;
 
 /// One column of a row type: its exact name and how to read its cell.
 template <class Row>
@@ -28,14 +31,14 @@ struct Column {
 
 inline CellValue cellValue(std::int64_t whole) { return whole; }
 inline CellValue cellValue(bool flag) { return flag; }
-inline CellValue cellValue(const std::string& text) { return std::string_view(text); }
+inline CellValue cellValue(Text text) { return text; }
 inline CellValue cellValue(const Number& number) {
   if (number.isWhole()) return number.whole();
   return number.toDouble();
 }
 inline CellValue cellValue(const TextOrWhole& cell) {
   if (const auto* whole = std::get_if<std::int64_t>(&cell)) return *whole;
-  return std::string_view(std::get<std::string>(cell));
+  return std::get<Text>(cell);
 }
 
 /// The cell of the named column, or nothing when the table has no such column.

@@ -1,6 +1,7 @@
 #include "dialogue/laneRates.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "dialogue/enumerations.h"
 #include "dialogue/filters.h"
@@ -9,14 +10,14 @@ namespace quillon {
 namespace {
 
 // The line-code factor: 8b/10b for JESD204B, 64b/66b for JESD204C.
-double encodingFactor(const std::string& flavour) {
+double encodingFactor(std::string_view flavour) {
   const auto mode = string_lookup<JesdMode>(flavour);
   if (mode == JesdMode::JESD204B) return 1.25;
   if (mode == JesdMode::JESD204C) return 1.03125;
   return 0.0;
 }
 
-bool withinBounds(const std::string& flavour, const Number& laneRate) {
+bool withinBounds(std::string_view flavour, const Number& laneRate) {
   const auto mode = string_lookup<JesdMode>(flavour);
   if (mode == JesdMode::JESD204B)
     return laneRate >= Number(MIN_204B_LR) && laneRate <= Number(MAX_204B_LR);

@@ -1,4 +1,5 @@
-// The dual-link table of the Rx catalogue.
+// The dual-link table of the Rx catalogue, built afresh on each request from
+// its listing and the single-link rows that its rows repeat.
 #pragma once
 
 #include <vector>
@@ -7,7 +8,8 @@
 
 namespace quillon {
 
-/// A new list of new rows: the 724 dual-link Rx modes in table order.
+/// A new list of new rows: the 724 dual-link Rx modes in table order, which
+/// the caller owns and changes (LaneRate, rxBW).
 std::vector<RxModeRow> rxDualLinkTable();
 
 }  // namespace quillon

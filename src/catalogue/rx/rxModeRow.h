@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <string>
 #include <string_view>
 
 #include "catalogue/cell.h"
@@ -39,15 +38,15 @@ struct RxModeRow {
   std::int64_t cDec = 0;             // C Dec
   std::int64_t fDec = 0;             // F Dec
   bool dualLink = false;             // Dual Link
-  std::string jesd204Mode;           // JESD 204 Mode
+  Text jesd204Mode;           // JESD 204 Mode
   std::int64_t F = 0;                // F
   std::int64_t S = 0;                // S
   std::int64_t K = 0;                // K
-  std::string async;                 // Async: the text "True" or "False"
+  Text async;                 // Async: the text "True" or "False"
 
   std::optional<RxDualLinkColumns> dual;
-  std::string jesdFramer;          // JESDFramer
-  std::string unnamed;             // the column whose name is the empty text
+  Text jesdFramer;          // JESDFramer
+  Text unnamed;             // the column whose name is the empty text
   std::int64_t totDec = 0;         // TotDec
   std::int64_t E = 0;              // E
   std::int64_t JESDMode = 0;       // JESDMode
@@ -60,8 +59,8 @@ struct RxModeRow {
   std::int64_t c2r = 0;            // C2R
   std::int64_t prd = 0;            // PRD
   TextOrWhole totalLat;            // Total_Lat
-  std::string dvVerified;          // DV Verified: a text
-  std::string bitRepeat;           // bit repeat
+  Text dvVerified;          // DV Verified: a text
+  Text bitRepeat;           // bit repeat
   std::int64_t maxRate = 0;        // MaxRate
   TextOrWhole ddcLat;              // DDC_Lat
   std::int64_t maxDataRate = 0;    // MaxDataRate

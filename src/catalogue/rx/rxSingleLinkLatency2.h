@@ -1,4 +1,5 @@
-// The single-link table of the Rx catalogue.
+// The single-link table of the Rx catalogue, built afresh from its listing on
+// each request.
 #pragma once
 
 #include <vector>
@@ -7,7 +8,8 @@
 
 namespace quillon {
 
-/// A new list of new rows: the 1,008 single-link Rx modes in table order.
+/// A new list of new rows: the 1,008 single-link Rx modes in table order,
+/// which the caller owns and changes (LaneRate, rxBW).
 std::vector<RxModeRow> rxSingleLinkTable();
 
 }  // namespace quillon

@@ -1,15 +1,23 @@
+// The Tx catalogue: the mode definitions, the listing of the rows, the rows
+// whose stored rates or latency cells are their own, and the rules that expand
+// them into rows. The listing is read and expanded while the program compiles,
+// so a malformed line stops the build; each call of the builder turns the
+// expanded recipes into new rows.
 #include "catalogue/tx/txLinkLatency.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <string>
+#include <iterator>
 #include <string_view>
+#include <utility>
 
-#include "numbers/number.h"
+#include "catalogue/listingReader.h"
 
 namespace quillon {
 namespace {
+
+using listing::require;
 
 /// The link parameters that a flavour and mode number fix for every row that holds them.
 struct Definition {
@@ -354,8 +362,11 @@ constexpr std::string_view kMaxFigureRows = "119, 128, 136, 171-172, 194, 502, 5
 
 constexpr std::size_t kRowCount = 1121;
 
-/// A row as the listing and the rules give it, held as plain numbers so that the whole table is
-/// expanded while the program is compiled; each call makes its rows from these.
+/// A latency figure as the row holds it: "2201.0".
+using FigureText = listing::MadeText<8>;
+
+/// A row as the listing and the rules give it, expanded while the program is compiled; each call
+/// makes its rows from these.
 struct Recipe {
   char flavour = 0;
   int jesdMode = 0, L = 0, M = 0, F = 0, S = 0, K = 0, N = 0, NP = 0;
@@ -365,56 +376,14 @@ struct Recipe {
   Latency latency = Latency::kFigures;
 };
 
-// The expansion runs only at compile time, where a throw stops the build: a malformed line of
-// the listing is a compile error, never a failure of the builder.
-
-/// Reads the compact texts of the listing from left to right.
-class Reader {
- public:
-  constexpr explicit Reader(std::string_view text) : text_(text) {}
-
-  constexpr bool atEnd() const { return pos_ == text_.size(); }
-  constexpr bool skip(char c) {
-    if (atEnd() || text_[pos_] != c) return false;
-    ++pos_;
-    return true;
-  }
-  constexpr void expect(char c) {
-    if (!skip(c)) throw "unexpected character in the listing";
-  }
-  constexpr void skipBlanks() {
-    while (skip(' ')) {
-    }
-  }
-  constexpr int number() {
-    if (atEnd() || text_[pos_] < '0' || text_[pos_] > '9') throw "number expected in the listing";
-    int value = 0;
-    while (!atEnd() && text_[pos_] >= '0' && text_[pos_] <= '9')
-      value = value * 10 + (text_[pos_++] - '0');
-    return value;
-  }
-
- private:
-  std::string_view text_;
-  std::size_t pos_ = 0;
-};
-
-/// A TxMode range of the listing: "first-last" or one number.
-struct Range {
-  int first, last;
-};
-
-constexpr Range readRange(Reader& reader) {
-  const int first = reader.number();
-  const int last = reader.skip('-') ? reader.number() : first;
-  if (last < first) throw "TxMode range runs backwards";
-  return {first, last};
-}
+// The listing's numbers are small: every one fits an int.
+constexpr int number(listing::Reader& reader) { return static_cast<int>(reader.number()); }
 
 constexpr const Definition& definition(char flavour, int jesdMode) {
   for (const auto& d : kDefinitions)
     if (d.flavour == flavour && d.jesdMode == jesdMode) return d;
-  throw "listing names a mode without definition";
+  require(false, "a mode of the listing with a definition");
+  return kDefinitions[0];
 }
 
 // Stored rates are whole numbers with the fraction dropped. The line code of the lane rate is
@@ -426,7 +395,7 @@ constexpr int laneRate(const Recipe& r) {
 }
 constexpr int maxRate(const Recipe& r) { return r.maxDataRate * r.coarseInt * r.fineInt / 1000; }
 
-constexpr Recipe readEntry(Reader& reader, const Definition& d, int lineDataRate) {
+constexpr Recipe readEntry(listing::Reader& reader, const Definition& d, int lineDataRate) {
   Recipe r{.flavour = d.flavour,
            .jesdMode = d.jesdMode,
            .L = d.L,
@@ -436,16 +405,16 @@ constexpr Recipe readEntry(Reader& reader, const Definition& d, int lineDataRate
            .K = d.K,
            .N = d.N,
            .NP = d.NP};
-  r.coarseInt = reader.number();
-  reader.expect('x');
-  r.fineInt = reader.number();
-  r.dualLink = reader.skip('d');
-  r.NS = reader.skip(':') ? reader.number() : r.fineInt == 1 ? 8 : 2;
-  r.hwcpEn = reader.skip('h') ? reader.number() : 0;
+  r.coarseInt = number(reader);
+  reader.expect("x");
+  r.fineInt = number(reader);
+  r.dualLink = reader.skip("d");
+  r.NS = reader.skip(":") ? number(reader) : r.fineInt == 1 ? 8 : 2;
+  r.hwcpEn = reader.skip("h") ? number(reader) : 0;
   r.maxDataRate = lineDataRate;
-  if (reader.skip('(')) {
-    r.maxDataRate = reader.number();
-    reader.expect(')');
+  if (reader.skip("(")) {
+    r.maxDataRate = number(reader);
+    reader.expect(")");
   }
   r.laneRate = laneRate(r);
   r.maxRate = maxRate(r);
@@ -454,43 +423,85 @@ constexpr Recipe readEntry(Reader& reader, const Definition& d, int lineDataRate
 
 constexpr void markLatency(std::array<Recipe, kRowCount>& recipes, std::string_view rows,
                            Latency form) {
-  Reader reader(rows);
-  while (!reader.atEnd()) {
-    const Range range = readRange(reader);
-    if (range.last >= static_cast<int>(kRowCount)) throw "latency row beyond the table";
-    for (int t = range.first; t <= range.last; ++t) {
-      if (recipes[t].latency != Latency::kFigures) throw "row in two latency lists";
-      recipes[t].latency = form;
-    }
-    if (!reader.atEnd()) {
-      reader.expect(',');
-      reader.skipBlanks();
-    }
-  }
+  listing::forEachNumber(rows, [&](std::int64_t t) {
+    require(t < static_cast<std::int64_t>(kRowCount), "a latency row within the table");
+    Recipe& r = recipes[static_cast<std::size_t>(t)];
+    require(r.latency == Latency::kFigures, "a row in one latency list at most");
+    r.latency = form;
+  });
 }
 
-consteval std::array<Recipe, kRowCount> expandListing() {
+/// The latency figures of a row; min is 0 where the row holds the text "0.0".
+struct Figures {
+  int txMode, min, max;
+};
+
+// Nothing reads the latency figures, so they follow the row's TxMode t: MIN 600 + 4t and MAX
+// MIN + 400 where a row holds both, MAX 1310 + 3t where it holds MAX alone; the first row, the
+// least and greatest pairs and the greatest MAX alone hold these fixed figures instead.
+constexpr Figures kFixedFigures[] = {
+    {0, 2201, 2596}, {119, 0, 3236}, {297, 542, 577}, {886, 5580, 5583}};
+
+constexpr Figures latencyFigures(int t, Latency latency) {
+  for (const auto& fixed : kFixedFigures)
+    if (fixed.txMode == t) return fixed;
+  if (latency == Latency::kMaxFigure) return {t, 0, 1310 + 3 * t};
+  if (latency == Latency::kZero) return {t, 0, 0};
+  return {t, 600 + 4 * t, 1000 + 4 * t};
+}
+
+/// A whole figure as a real prints: "2201.0".
+constexpr FigureText figureText(int figure) {
+  FigureText text;
+  text.appendDigits(figure);
+  text.append(".0");
+  return text;
+}
+
+/// The rows of one listing line.
+struct LineRecipes {
+  std::array<Recipe, 24> rows{};
+  std::size_t count = 0;
+  std::int64_t firstTxMode = 0;
+};
+
+constexpr LineRecipes expandLine(const ListingLine& line) {
+  LineRecipes expanded;
+  listing::Reader txModes(line.txModes);
+  const listing::Range range = txModes.range();
+  require(txModes.done(), "a TxMode range such as 0-9");
+  expanded.firstTxMode = range.first;
+  listing::Reader mode(line.mode.substr(1));
+  const Definition& d = definition(line.mode.front(), number(mode));
+  require(mode.done(), "a mode such as C2");
+  listing::Reader entries(line.entries);
+  for (std::int64_t t = range.first; t <= range.last; ++t) {
+    require(expanded.count < expanded.rows.size(), "a line of no more rows than a line holds");
+    expanded.rows[expanded.count++] = readEntry(entries, d, line.maxDataRate);
+    if (t < range.last) entries.expect(" ");
+  }
+  require(entries.done(), "as many entries as the line's range");
+  return expanded;
+}
+
+// One constant expression per line: compilers bound the work of each, and
+// the whole listing in one would exceed that bound.
+template <std::size_t kLine>
+constexpr LineRecipes kLineRecipes = expandLine(kListing[kLine]);
+
+template <std::size_t... kLines>
+consteval std::array<Recipe, kRowCount> expandListing(std::index_sequence<kLines...>) {
   std::array<Recipe, kRowCount> recipes{};
   std::size_t next = 0;
-  for (const auto& line : kListing) {
-    Reader txModes(line.txModes);
-    const Range range = readRange(txModes);
-    if (!txModes.atEnd() || range.first != static_cast<int>(next))
-      throw "listing line out of order";
-    Reader mode(line.mode);
-    const char flavour = line.mode.front();
-    mode.skip(flavour);
-    const Definition& d = definition(flavour, mode.number());
-    if (!mode.atEnd()) throw "malformed mode of a listing line";
-    Reader entries(line.entries);
-    for (int t = range.first; t <= range.last; ++t) {
-      if (next == kRowCount) throw "listing longer than the table";
-      recipes[next++] = readEntry(entries, d, line.maxDataRate);
-      if (t < range.last) entries.expect(' ');
+  const auto append = [&](const LineRecipes& line) {
+    require(line.firstTxMode == static_cast<std::int64_t>(next), "listing lines in TxMode order");
+    for (std::size_t i = 0; i < line.count; ++i) {
+      require(next < kRowCount, "a listing no longer than the table");
+      recipes[next++] = line.rows[i];
     }
-    if (!entries.atEnd()) throw "listing line has more entries than its range";
-  }
-  if (next != kRowCount) throw "listing shorter than the table";
+  };
+  (append(kLineRecipes<kLines>), ...);
+  require(next == kRowCount, "a listing as long as the table");
 
   for (const auto& stored : kStoredRates) {
     Recipe& r = recipes[stored.txMode];
@@ -503,60 +514,25 @@ consteval std::array<Recipe, kRowCount> expandListing() {
   return recipes;
 }
 
-constexpr std::array<Recipe, kRowCount> kRecipes = expandListing();
+constexpr std::array<Recipe, kRowCount> kRecipes =
+    expandListing(std::make_index_sequence<std::size(kListing)>{});
 
-/// The latency figures of a row; min is 0 where the row holds MAX alone.
-struct Figures {
-  int txMode, min, max;
+/// The texts of a row's latency figures, as far as its latency form shows them.
+struct FigureTexts {
+  FigureText min, max;
 };
 
-// Nothing reads the latency figures, so they follow the row's TxMode t: MIN 600 + 4t and MAX
-// MIN + 400 where a row holds both, MAX 1310 + 3t where it holds MAX alone; the first row, the
-// least and greatest pairs and the greatest MAX alone hold these fixed figures instead.
-constexpr Figures kFixedFigures[] = {
-    {0, 2201, 2596}, {119, 0, 3236}, {297, 542, 577}, {886, 5580, 5583}};
+// A constant expression of its own: compilers bound the work of each.
+constexpr auto kFigureTexts = [] {
+  std::array<FigureTexts, kRowCount> texts{};
+  for (std::size_t t = 0; t < kRowCount; ++t) {
+    const Figures figures = latencyFigures(static_cast<int>(t), kRecipes[t].latency);
+    texts[t] = {figureText(figures.min), figureText(figures.max)};
+  }
+  return texts;
+}();
 
-Figures latencyFigures(int t) {
-  for (const auto& fixed : kFixedFigures)
-    if (fixed.txMode == t) return fixed;
-  if (kRecipes[t].latency == Latency::kMaxFigure) return {t, 0, 1310 + 3 * t};
-  return {t, 600 + 4 * t, 1000 + 4 * t};
-}
-
-/// The two latency cells of a row as stored.
-struct LatencyCells {
-  TextOrWhole min, max;
-};
-
-// Formatting the figures would be most of what a call costs, so their texts are made once; every
-// call copies them into rows of its own.
-const std::array<LatencyCells, kRowCount>& latencyCells() {
-  static const auto cells = [] {
-    std::array<LatencyCells, kRowCount> made;
-    for (std::size_t t = 0; t < kRowCount; ++t) {
-      const Figures figures = latencyFigures(static_cast<int>(t));
-      const auto text = [](int figure) { return formatReal(static_cast<double>(figure)); };
-      switch (kRecipes[t].latency) {
-        case Latency::kFigures:
-          made[t] = {text(figures.min), text(figures.max)};
-          break;
-        case Latency::kNone:
-          made[t] = {std::int64_t{99999}, std::int64_t{0}};
-          break;
-        case Latency::kZero:
-          made[t] = {text(0), std::int64_t{0}};
-          break;
-        case Latency::kMaxFigure:
-          made[t] = {text(0), text(figures.max)};
-          break;
-      }
-    }
-    return made;
-  }();
-  return cells;
-}
-
-std::string_view flavourText(char flavour) {
+Text flavourText(char flavour) {
   switch (flavour) {
     case 'B':
       return "JESD204B";
@@ -567,10 +543,22 @@ std::string_view flavourText(char flavour) {
   }
 }
 
+/// The two latency cells of a row as stored.
+struct LatencyCells {
+  TextOrWhole min, max;
+};
+
+LatencyCells latencyCells(Latency latency, const FigureTexts& texts) {
+  if (latency == Latency::kNone) return {std::int64_t{99999}, std::int64_t{0}};
+  if (latency == Latency::kZero) return {texts.min.view(), std::int64_t{0}};
+  return {texts.min.view(), texts.max.view()};
+}
+
 // A row is filled where it lies in the returned vector: building it aside and moving it in would
 // cost as much again.
-void fillRow(TxModeRow& row, std::int64_t txMode, const Recipe& r, const LatencyCells& latency) {
+void fillRow(TxModeRow& row, std::int64_t txMode, const Recipe& r, const FigureTexts& texts) {
   const std::int64_t totalInt = std::int64_t{r.coarseInt} * r.fineInt;
+  const LatencyCells latency = latencyCells(r.latency, texts);
   row.txMode = txMode;
   row.hwcpEn = r.hwcpEn;
   row.F = r.F;
@@ -602,10 +590,9 @@ void fillRow(TxModeRow& row, std::int64_t txMode, const Recipe& r, const Latency
 }  // namespace
 
 std::vector<TxModeRow> txLinkTable() {
-  const auto& latency = latencyCells();
   std::vector<TxModeRow> rows(kRowCount);
   for (std::size_t t = 0; t < kRowCount; ++t)
-    fillRow(rows[t], static_cast<std::int64_t>(t), kRecipes[t], latency[t]);
+    fillRow(rows[t], static_cast<std::int64_t>(t), kRecipes[t], kFigureTexts[t]);
   return rows;
 }
 

@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "catalogue/cell.h"
@@ -26,7 +25,7 @@ struct TxModeRow {
   std::int64_t coarseInt = 0;       // Coarse Int
   std::int64_t fineInt = 0;         // Fine Int
   bool dualLink = false;            // Dual Link (true/false)
-  std::string jesd204Mode;          // JESD 204 Mode
+  Text jesd204Mode;          // JESD 204 Mode
   std::int64_t JESDMode = 0;        // JESDMode
   std::int64_t F = 0;               // F
   std::int64_t S = 0;               // S
@@ -45,7 +44,7 @@ struct TxModeRow {
   std::int64_t totInterp = 0;       // TotInterp
   std::int64_t maxRate = 0;         // MaxRate
   std::int64_t maxDataRate = 0;     // MaxDataRate
-  std::string unnamed;              // the column whose name is the empty text
+  Text unnamed;              // the column whose name is the empty text
 };
 
 /// The 27 columns of a Tx row in stored order.

@@ -10,7 +10,8 @@
 namespace quillon {
 namespace {
 
-using Item = std::pair<std::string_view, std::string>;
+// A label and its value; a value made for the line lives as long as the line is made.
+using Item = std::pair<std::string_view, std::string_view>;
 
 // Each item is its label, a blank and its value; items are joined by two blanks.
 std::string modeLine(std::initializer_list<Item> items) {
