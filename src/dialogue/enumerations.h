@@ -28,57 +28,15 @@ constexpr auto members<JesdMode>() {
   return std::array{JesdMode::JESD204B, JesdMode::JESD204C, JesdMode::JESD204B_AND_JESD204C};
 }
 
-namespace detail {
-
-/// A printed form, derived from a member's name while the program compiles.
-struct PrintedForm {
-  std::array<char, 32> text{};
-  std::size_t size = 0;
-  constexpr void append(char c) { text[size++] = c; }
-  constexpr std::string_view view() const { return {text.data(), size}; }
-};
-
-// Each word of the name capitalised, the rest lower case, then " Link":
-// SINGLE_AND_DUAL is "Single And Dual Link".
-consteval PrintedForm linkModeForm(std::string_view name) {
-  PrintedForm form;
-  bool wordStart = true;
-  for (char c : name) {
-    if (c == '_') {
-      form.append(' ');
-      wordStart = true;
-      continue;
-    }
-    const bool upper = c >= 'A' && c <= 'Z';
-    form.append(!wordStart && upper ? static_cast<char>(c - 'A' + 'a') : c);
-    wordStart = false;
-  }
-  for (char c : std::string_view(" Link")) form.append(c);
-  return form;
-}
-
-// The name with blanks for underscores: "JESD204B AND JESD204C".
-consteval PrintedForm jesdModeForm(std::string_view name) {
-  PrintedForm form;
-  for (char c : name) form.append(c == '_' ? ' ' : c);
-  return form;
-}
-
-inline constexpr PrintedForm kSingle = linkModeForm("SINGLE");
-inline constexpr PrintedForm kDual = linkModeForm("DUAL");
-inline constexpr PrintedForm kSingleAndDual = linkModeForm("SINGLE_AND_DUAL");
-inline constexpr PrintedForm kJesd204B = jesdModeForm("JESD204B");
-inline constexpr PrintedForm kJesd204C = jesdModeForm("JESD204C");
-inline constexpr PrintedForm kJesd204BAndC = jesdModeForm("JESD204B_AND_JESD204C");
-
-}  // namespace detail
-
 /// Printed forms: "Single Link", "Dual Link", "Single And Dual Link".
 constexpr std::string_view toText(LinkMode mode) {
   switch (mode) {
-    case LinkMode::SINGLE: return detail::kSingle.view();
-    case LinkMode::DUAL: return detail::kDual.view();
-    case LinkMode::SINGLE_AND_DUAL: return detail::kSingleAndDual.view();
+    case LinkMode::SINGLE:
+      return "Single Link";
+    case LinkMode::DUAL:
+      return "Dual Link";
+    case LinkMode::SINGLE_AND_DUAL:
+      return "Single And Dual Link";
   }
   return {};
 }
@@ -87,9 +45,12 @@ constexpr std::string_view toText(LinkMode mode) {
 /// two are the texts the catalogues mark their rows' flavours with.
 constexpr std::string_view toText(JesdMode mode) {
   switch (mode) {
-    case JesdMode::JESD204B: return detail::kJesd204B.view();
-    case JesdMode::JESD204C: return detail::kJesd204C.view();
-    case JesdMode::JESD204B_AND_JESD204C: return detail::kJesd204BAndC.view();
+    case JesdMode::JESD204B:
+      return "JESD204B";
+    case JesdMode::JESD204C:
+      return "JESD204C";
+    case JesdMode::JESD204B_AND_JESD204C:
+      return "JESD204B AND JESD204C";
   }
   return {};
 }

@@ -1,6 +1,7 @@
 #include "dialogue/util/banner.h"
 
 #include <string>
+#include <string_view>
 
 #include "dialogue/limits.h"
 
@@ -32,7 +33,7 @@ void enableColorOutput(Console& console, Platform& platform) {
 void openprintstatement(Console& console, Platform& platform) {
   resizeWindow(platform);
   enableColorOutput(console, platform);
-  const std::string stars(58, '*');
+  constexpr std::string_view stars = "**********************************************************";
   std::string products = "Applies to ";
   for (auto product : SUPPORTED_PRODUCTS) (products += product) += ' ';
   console.line(stars);
