@@ -41,6 +41,22 @@ inline CellValue cellValue(const TextOrWhole& cell) {
   return std::get<Text>(cell);
 }
 
+namespace detail {
+template <class Member>
+struct RowOf;
+template <class Row, class Cell>
+struct RowOf<Cell Row::*> {
+  using type = Row;
+};
+}  // namespace detail
+
+/// The column `name`, whose cell is the row's `member`: column<&TxModeRow::L>("L").
+template <auto member>
+constexpr auto column(std::string_view name) {
+  using Row = typename detail::RowOf<decltype(member)>::type;
+  return Column<Row>{name, [](const Row& row) { return cellValue(row.*member); }};
+}
+
 /// The cell of the named column, or nothing when the table has no such column.
 template <class Row>
 std::optional<CellValue> findCell(std::span<const Column<Row>> columns, const Row& row,

@@ -1,99 +1,98 @@
 #include "catalogue/rx/rxModeRow.h"
 
 namespace quillon {
+namespace {
 
-#define QUILLON_RX_COLUMN(name, member) \
-  Column<RxModeRow> { name, [](const RxModeRow& row) { return cellValue(row.member); } }
-// Only reached through a dual-link row's own table, so `dual` is present.
-#define QUILLON_RX_DUAL_COLUMN(name, member) \
-  Column<RxModeRow> { name, [](const RxModeRow& row) { return cellValue(row.dual->member); } }
-
-const std::array<Column<RxModeRow>, 39>& rxDualLinkColumns() {
-  static const std::array<Column<RxModeRow>, 39> columns{{
-      QUILLON_RX_DUAL_COLUMN("OriginalRxMode", originalRxMode),
-      QUILLON_RX_DUAL_COLUMN("Link0_LaneRate", link0LaneRate),
-      QUILLON_RX_DUAL_COLUMN("Link0_RxMode", link0RxMode),
-      QUILLON_RX_DUAL_COLUMN("Link1_LaneRate", link1LaneRate),
-      QUILLON_RX_DUAL_COLUMN("DualLinkMode", dualLinkMode),
-      QUILLON_RX_COLUMN("JESDFramer", jesdFramer),
-      QUILLON_RX_DUAL_COLUMN("Link1_RxMode", link1RxMode),
-      QUILLON_RX_COLUMN("", unnamed),
-      QUILLON_RX_COLUMN("TotDec", totDec),
-      QUILLON_RX_COLUMN("Dual Link", dualLink),
-      QUILLON_RX_COLUMN("E", E),
-      QUILLON_RX_COLUMN("JESDMode", JESDMode),
-      QUILLON_RX_COLUMN("SSelect", SSelect),
-      QUILLON_RX_COLUMN("K", K),
-      QUILLON_RX_COLUMN("M", M),
-      QUILLON_RX_COLUMN("L", L),
-      QUILLON_RX_COLUMN("S", S),
-      QUILLON_RX_COLUMN("JTX_Lat", jtxLat),
-      QUILLON_RX_COLUMN("FineDec", fineDec),
-      QUILLON_RX_COLUMN("T Dec", tDec),
-      QUILLON_RX_COLUMN("TXFE dual link mode", txfeDualLinkMode),
-      QUILLON_RX_COLUMN("Async", async),
-      QUILLON_RX_COLUMN("Total Decimation", totalDecimation),
-      QUILLON_RX_COLUMN("CoarseDec", coarseDec),
-      QUILLON_RX_COLUMN("RxMode", rxMode),
-      QUILLON_RX_COLUMN("F Dec", fDec),
-      QUILLON_RX_COLUMN("C2R", c2r),
-      QUILLON_RX_COLUMN("PRD", prd),
-      QUILLON_RX_COLUMN("Total_Lat", totalLat),
-      QUILLON_RX_COLUMN("LaneRate", laneRate),
-      QUILLON_RX_COLUMN("JESD 204 Mode", jesd204Mode),
-      QUILLON_RX_COLUMN("F", F),
-      QUILLON_RX_COLUMN("C Dec", cDec),
-      QUILLON_RX_COLUMN("DV Verified", dvVerified),
-      QUILLON_RX_COLUMN("bit repeat", bitRepeat),
-      QUILLON_RX_COLUMN("MaxRate", maxRate),
-      QUILLON_RX_COLUMN("NP", NP),
-      QUILLON_RX_COLUMN("DDC_Lat", ddcLat),
-      QUILLON_RX_COLUMN("MaxDataRate", maxDataRate),
-  }};
-  return columns;
+/// The column `name`, whose cell is `member` of a dual-link row's own columns.
+/// Only a dual-link row's table holds such a column, so `dual` is present.
+template <auto member>
+constexpr Column<RxModeRow> dualColumn(std::string_view name) {
+  return {name, [](const RxModeRow& row) { return cellValue((*row.dual).*member); }};
 }
 
-const std::array<Column<RxModeRow>, 33>& rxSingleLinkColumns() {
-  static const std::array<Column<RxModeRow>, 33> columns{{
-      QUILLON_RX_COLUMN("C2R", c2r),
-      QUILLON_RX_COLUMN("TotDec", totDec),
-      QUILLON_RX_COLUMN("E", E),
-      QUILLON_RX_COLUMN("JESDMode", JESDMode),
-      QUILLON_RX_COLUMN("LaneRate", laneRate),
-      QUILLON_RX_COLUMN("M", M),
-      QUILLON_RX_COLUMN("K", K),
-      QUILLON_RX_COLUMN("F", F),
-      QUILLON_RX_COLUMN("SSelect", SSelect),
-      QUILLON_RX_COLUMN("L", L),
-      QUILLON_RX_COLUMN("JESDFramer", jesdFramer),
-      QUILLON_RX_COLUMN("S", S),
-      QUILLON_RX_COLUMN("MaxRate", maxRate),
-      QUILLON_RX_COLUMN("FineDec", fineDec),
-      QUILLON_RX_COLUMN("NP", NP),
-      QUILLON_RX_COLUMN("Async", async),
-      QUILLON_RX_COLUMN("CoarseDec", coarseDec),
-      QUILLON_RX_COLUMN("RxMode", rxMode),
-      QUILLON_RX_COLUMN("MaxDataRate", maxDataRate),
-      QUILLON_RX_COLUMN("Total Decimation", totalDecimation),
-      QUILLON_RX_COLUMN("T Dec", tDec),
-      QUILLON_RX_COLUMN("F Dec", fDec),
-      QUILLON_RX_COLUMN("C Dec", cDec),
-      QUILLON_RX_COLUMN("JESD 204 Mode", jesd204Mode),
-      QUILLON_RX_COLUMN("DV Verified", dvVerified),
-      QUILLON_RX_COLUMN("TXFE dual link mode", txfeDualLinkMode),
-      QUILLON_RX_COLUMN("bit repeat", bitRepeat),
-      QUILLON_RX_COLUMN("PRD", prd),
-      QUILLON_RX_COLUMN("Dual Link", dualLink),
-      QUILLON_RX_COLUMN("JTX_Lat", jtxLat),
-      QUILLON_RX_COLUMN("DDC_Lat", ddcLat),
-      QUILLON_RX_COLUMN("Total_Lat", totalLat),
-      QUILLON_RX_COLUMN("", unnamed),
-  }};
-  return columns;
-}
+constexpr std::array<Column<RxModeRow>, 39> kDualLinkColumns{{
+    dualColumn<&RxDualLinkColumns::originalRxMode>("OriginalRxMode"),
+    dualColumn<&RxDualLinkColumns::link0LaneRate>("Link0_LaneRate"),
+    dualColumn<&RxDualLinkColumns::link0RxMode>("Link0_RxMode"),
+    dualColumn<&RxDualLinkColumns::link1LaneRate>("Link1_LaneRate"),
+    dualColumn<&RxDualLinkColumns::dualLinkMode>("DualLinkMode"),
+    column<&RxModeRow::jesdFramer>("JESDFramer"),
+    dualColumn<&RxDualLinkColumns::link1RxMode>("Link1_RxMode"),
+    column<&RxModeRow::unnamed>(""),
+    column<&RxModeRow::totDec>("TotDec"),
+    column<&RxModeRow::dualLink>("Dual Link"),
+    column<&RxModeRow::E>("E"),
+    column<&RxModeRow::JESDMode>("JESDMode"),
+    column<&RxModeRow::SSelect>("SSelect"),
+    column<&RxModeRow::K>("K"),
+    column<&RxModeRow::M>("M"),
+    column<&RxModeRow::L>("L"),
+    column<&RxModeRow::S>("S"),
+    column<&RxModeRow::jtxLat>("JTX_Lat"),
+    column<&RxModeRow::fineDec>("FineDec"),
+    column<&RxModeRow::tDec>("T Dec"),
+    column<&RxModeRow::txfeDualLinkMode>("TXFE dual link mode"),
+    column<&RxModeRow::async>("Async"),
+    column<&RxModeRow::totalDecimation>("Total Decimation"),
+    column<&RxModeRow::coarseDec>("CoarseDec"),
+    column<&RxModeRow::rxMode>("RxMode"),
+    column<&RxModeRow::fDec>("F Dec"),
+    column<&RxModeRow::c2r>("C2R"),
+    column<&RxModeRow::prd>("PRD"),
+    column<&RxModeRow::totalLat>("Total_Lat"),
+    column<&RxModeRow::laneRate>("LaneRate"),
+    column<&RxModeRow::jesd204Mode>("JESD 204 Mode"),
+    column<&RxModeRow::F>("F"),
+    column<&RxModeRow::cDec>("C Dec"),
+    column<&RxModeRow::dvVerified>("DV Verified"),
+    column<&RxModeRow::bitRepeat>("bit repeat"),
+    column<&RxModeRow::maxRate>("MaxRate"),
+    column<&RxModeRow::NP>("NP"),
+    column<&RxModeRow::ddcLat>("DDC_Lat"),
+    column<&RxModeRow::maxDataRate>("MaxDataRate"),
+}};
 
-#undef QUILLON_RX_COLUMN
-#undef QUILLON_RX_DUAL_COLUMN
+constexpr std::array<Column<RxModeRow>, 33> kSingleLinkColumns{{
+    column<&RxModeRow::c2r>("C2R"),
+    column<&RxModeRow::totDec>("TotDec"),
+    column<&RxModeRow::E>("E"),
+    column<&RxModeRow::JESDMode>("JESDMode"),
+    column<&RxModeRow::laneRate>("LaneRate"),
+    column<&RxModeRow::M>("M"),
+    column<&RxModeRow::K>("K"),
+    column<&RxModeRow::F>("F"),
+    column<&RxModeRow::SSelect>("SSelect"),
+    column<&RxModeRow::L>("L"),
+    column<&RxModeRow::jesdFramer>("JESDFramer"),
+    column<&RxModeRow::S>("S"),
+    column<&RxModeRow::maxRate>("MaxRate"),
+    column<&RxModeRow::fineDec>("FineDec"),
+    column<&RxModeRow::NP>("NP"),
+    column<&RxModeRow::async>("Async"),
+    column<&RxModeRow::coarseDec>("CoarseDec"),
+    column<&RxModeRow::rxMode>("RxMode"),
+    column<&RxModeRow::maxDataRate>("MaxDataRate"),
+    column<&RxModeRow::totalDecimation>("Total Decimation"),
+    column<&RxModeRow::tDec>("T Dec"),
+    column<&RxModeRow::fDec>("F Dec"),
+    column<&RxModeRow::cDec>("C Dec"),
+    column<&RxModeRow::jesd204Mode>("JESD 204 Mode"),
+    column<&RxModeRow::dvVerified>("DV Verified"),
+    column<&RxModeRow::txfeDualLinkMode>("TXFE dual link mode"),
+    column<&RxModeRow::bitRepeat>("bit repeat"),
+    column<&RxModeRow::prd>("PRD"),
+    column<&RxModeRow::dualLink>("Dual Link"),
+    column<&RxModeRow::jtxLat>("JTX_Lat"),
+    column<&RxModeRow::ddcLat>("DDC_Lat"),
+    column<&RxModeRow::totalLat>("Total_Lat"),
+    column<&RxModeRow::unnamed>(""),
+}};
+
+}  // namespace
+
+const std::array<Column<RxModeRow>, 39>& rxDualLinkColumns() { return kDualLinkColumns; }
+
+const std::array<Column<RxModeRow>, 33>& rxSingleLinkColumns() { return kSingleLinkColumns; }
 
 std::span<const Column<RxModeRow>> columnsOf(const RxModeRow& row) {
   if (row.dual) return rxDualLinkColumns();

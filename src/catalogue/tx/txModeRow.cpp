@@ -1,44 +1,41 @@
 #include "catalogue/tx/txModeRow.h"
 
 namespace quillon {
+namespace {
 
-#define QUILLON_TX_COLUMN(name, member) \
-  Column<TxModeRow> { name, [](const TxModeRow& row) { return cellValue(row.member); } }
+constexpr std::array<Column<TxModeRow>, 27> kColumns{{
+    column<&TxModeRow::txMode>("TxMode"),
+    column<&TxModeRow::hwcpEn>("HwcpEn"),
+    column<&TxModeRow::F>("F"),
+    column<&TxModeRow::latencyMin>("End-to-EndLatency(MIN)"),
+    column<&TxModeRow::mainInterp>("MainInterp"),
+    column<&TxModeRow::dualLinkNumber>("DualLink"),
+    column<&TxModeRow::dualLink>("Dual Link"),
+    column<&TxModeRow::NP>("NP"),
+    column<&TxModeRow::NS>("NS"),
+    column<&TxModeRow::coarseInt>("Coarse Int"),
+    column<&TxModeRow::JESDMode>("JESDMode"),
+    column<&TxModeRow::totalInt>("Total Int"),
+    column<&TxModeRow::K>("K"),
+    column<&TxModeRow::M>("M"),
+    column<&TxModeRow::L>("L"),
+    column<&TxModeRow::N>("N"),
+    column<&TxModeRow::S>("S"),
+    column<&TxModeRow::mode>("Mode"),
+    column<&TxModeRow::latencyMax>("End-to-EndLatency(MAX)"),
+    column<&TxModeRow::chInterp>("ChInterp"),
+    column<&TxModeRow::totInterp>("TotInterp"),
+    column<&TxModeRow::laneRate>("LaneRate"),
+    column<&TxModeRow::fineInt>("Fine Int"),
+    column<&TxModeRow::maxRate>("MaxRate"),
+    column<&TxModeRow::jesd204Mode>("JESD 204 Mode"),
+    column<&TxModeRow::maxDataRate>("MaxDataRate"),
+    column<&TxModeRow::unnamed>(""),
+}};
 
-const std::array<Column<TxModeRow>, 27>& txColumns() {
-  static const std::array<Column<TxModeRow>, 27> columns{{
-      QUILLON_TX_COLUMN("TxMode", txMode),
-      QUILLON_TX_COLUMN("HwcpEn", hwcpEn),
-      QUILLON_TX_COLUMN("F", F),
-      QUILLON_TX_COLUMN("End-to-EndLatency(MIN)", latencyMin),
-      QUILLON_TX_COLUMN("MainInterp", mainInterp),
-      QUILLON_TX_COLUMN("DualLink", dualLinkNumber),
-      QUILLON_TX_COLUMN("Dual Link", dualLink),
-      QUILLON_TX_COLUMN("NP", NP),
-      QUILLON_TX_COLUMN("NS", NS),
-      QUILLON_TX_COLUMN("Coarse Int", coarseInt),
-      QUILLON_TX_COLUMN("JESDMode", JESDMode),
-      QUILLON_TX_COLUMN("Total Int", totalInt),
-      QUILLON_TX_COLUMN("K", K),
-      QUILLON_TX_COLUMN("M", M),
-      QUILLON_TX_COLUMN("L", L),
-      QUILLON_TX_COLUMN("N", N),
-      QUILLON_TX_COLUMN("S", S),
-      QUILLON_TX_COLUMN("Mode", mode),
-      QUILLON_TX_COLUMN("End-to-EndLatency(MAX)", latencyMax),
-      QUILLON_TX_COLUMN("ChInterp", chInterp),
-      QUILLON_TX_COLUMN("TotInterp", totInterp),
-      QUILLON_TX_COLUMN("LaneRate", laneRate),
-      QUILLON_TX_COLUMN("Fine Int", fineInt),
-      QUILLON_TX_COLUMN("MaxRate", maxRate),
-      QUILLON_TX_COLUMN("JESD 204 Mode", jesd204Mode),
-      QUILLON_TX_COLUMN("MaxDataRate", maxDataRate),
-      QUILLON_TX_COLUMN("", unnamed),
-  }};
-  return columns;
-}
+}  // namespace
 
-#undef QUILLON_TX_COLUMN
+const std::array<Column<TxModeRow>, 27>& txColumns() { return kColumns; }
 
 std::optional<CellValue> findCell(const TxModeRow& row, std::string_view name) {
   if (name == "txBW") {
