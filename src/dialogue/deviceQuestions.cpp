@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "numbers/number.h"
 #include "dialogue/util/questions.h"
+#include "numbers/number.h"
 
 namespace quillon {
 namespace {

@@ -35,8 +35,8 @@ std::pair<RxList, TxList> filterModes(const RxList& rx, const TxList& tx,
   // list after the other instead of interleaved.
   TxList txKept = filterLrExactMatch(directionFilters(tx, limits), limits.LR);
   RxList rxKept = directionFilters(rx, limits);
-  rxKept = limits.tx_en ? filterLrIsMultiple(rxKept, limits.LR)
-                        : filterLrExactMatch(rxKept, limits.LR);
+  rxKept =
+      limits.tx_en ? filterLrIsMultiple(rxKept, limits.LR) : filterLrExactMatch(rxKept, limits.LR);
   if (limits.rxLR && *limits.rxLR != 0) rxKept = filterLrExactMatch(rxKept, Number(*limits.rxLR));
   return {std::move(rxKept), std::move(txKept)};
 }

@@ -8,7 +8,8 @@ Rows<Row> filterConverterCount(const Rows<Row>& rows, const ProductLimits& limit
   using D = Direction<Row>;
   const std::int64_t fine = D::fineCount(limits);
   if (fine != 0)
-    return keepRows(rows, [&](const Row& row) { return row.M == (row.dualLink ? fine : 2 * fine); });
+    return keepRows(rows,
+                    [&](const Row& row) { return row.M == (row.dualLink ? fine : 2 * fine); });
   const std::int64_t channels = D::coarseCount(limits) + D::bypassCount(limits);
   if (channels == 0) return {};
   return keepRows(rows, [&](const Row& row) {
@@ -45,7 +46,8 @@ Rows<Row> filterLinkMode(const Rows<Row>& rows, LinkMode mode) {
 template <class Row>
 Rows<Row> filterJesdMode(const Rows<Row>& rows, JesdMode mode) {
   if (mode == JesdMode::JESD204B_AND_JESD204C) return rows;
-  return keepRows(rows, [&](const Row& row) { return string_lookup<JesdMode>(row.jesd204Mode) == mode; });
+  return keepRows(rows,
+                  [&](const Row& row) { return string_lookup<JesdMode>(row.jesd204Mode) == mode; });
 }
 
 template <class Row>
@@ -55,8 +57,8 @@ Rows<Row> filterMinBandwidth(const Rows<Row>& rows, const ProductLimits& limits)
   const Number minimum = D::bandwidthMin(limits);
   const Number maximum = D::bandwidthMax(limits);
   // The cap keeps the kind of the device limit: 1.2 GHz caps at 1200.0, 3 at 3000.
-  const Number cap = maximum.isWhole() ? Number(maximum.whole() * 1000)
-                                       : Number(maximum.toDouble() * 1000);
+  const Number cap =
+      maximum.isWhole() ? Number(maximum.whole() * 1000) : Number(maximum.toDouble() * 1000);
   return keepRows(rows, [&](Row& row) {
     const std::int64_t total = D::total(row);
     // Without interpolation (decimation) the band is half the sample rate.
@@ -78,7 +80,7 @@ Rows<Row> filter1p5Gsps(const Rows<Row>& rows, const ProductLimits& limits) {
   });
 }
 
-#define QUILLON_FILTERS_FOR(Row)                                                     \
+#define QUILLON_FILTERS_FOR(Row)                                                   \
   template Rows<Row> filterConverterCount(const Rows<Row>&, const ProductLimits&); \
   template Rows<Row> filterStages(const Rows<Row>&, const ProductLimits&);         \
   template Rows<Row> filterLinkMode(const Rows<Row>&, LinkMode);                   \

@@ -77,12 +77,12 @@ Rows<Row> filterLrIsMultiple(const Rows<Row>& rows, const Number& laneRate) {
   });
 }
 
-#define QUILLON_LANE_RATES_FOR(Row)                                              \
-  template void calculateLaneRate(const Rows<Row>&, const ProductLimits&);     \
-  template Rows<Row> filterValidLR(const Rows<Row>&);                          \
-  template std::vector<double> distinctLaneRates(const Rows<Row>&);            \
+#define QUILLON_LANE_RATES_FOR(Row)                                             \
+  template void calculateLaneRate(const Rows<Row>&, const ProductLimits&);      \
+  template Rows<Row> filterValidLR(const Rows<Row>&);                           \
+  template std::vector<double> distinctLaneRates(const Rows<Row>&);             \
   template std::vector<double> LR_List(const Rows<Row>&, const ProductLimits&); \
-  template Rows<Row> filterLrExactMatch(const Rows<Row>&, const Number&);      \
+  template Rows<Row> filterLrExactMatch(const Rows<Row>&, const Number&);       \
   template Rows<Row> filterLrIsMultiple(const Rows<Row>&, const Number&);
 QUILLON_LANE_RATES_FOR(TxModeRow)
 QUILLON_LANE_RATES_FOR(RxModeRow)

@@ -22,22 +22,22 @@ inline constexpr std::array<std::string_view, 7> SUPPORTED_PRODUCTS{
 struct ProductLimits {
   // Device limits, in the order `limits` writes them.
   std::string product;
-  std::int64_t DUC_bp = 0;      // DAC channels that bypass the up-converter
-  double txFs_min = 2.9;        // GSPS
-  std::int64_t txFs_max = 12;   // GSPS
-  double txBW_max = 1.2;        // GHz
-  Number txBW_min{0};           // MHz; the user's answer, a real
-  std::int64_t dac = 4;         // #dac
-  std::int64_t DDC_bp = 0;      // ADC channels that bypass the down-converter
-  double rxFs_min = 1.45;       // GSPS
-  std::int64_t rxFs_max = 4;    // GSPS
-  Number rxBW_max{1.6};         // GHz; a whole number on some devices
-  Number rxBW_min{0};           // MHz; the user's answer, a real
-  std::int64_t adc = 4;         // #adc
+  std::int64_t DUC_bp = 0;     // DAC channels that bypass the up-converter
+  double txFs_min = 2.9;       // GSPS
+  std::int64_t txFs_max = 12;  // GSPS
+  double txBW_max = 1.2;       // GHz
+  Number txBW_min{0};          // MHz; the user's answer, a real
+  std::int64_t dac = 4;        // #dac
+  std::int64_t DDC_bp = 0;     // ADC channels that bypass the down-converter
+  double rxFs_min = 1.45;      // GSPS
+  std::int64_t rxFs_max = 4;   // GSPS
+  Number rxBW_max{1.6};        // GHz; a whole number on some devices
+  Number rxBW_min{0};          // MHz; the user's answer, a real
+  std::int64_t adc = 4;        // #adc
   bool tx_en = true;
   bool rx_en = true;
-  Number tx_Fs{0};              // GSPS; the user's answer, a real
-  Number rx_Fs{0};              // GSPS; stays 0 until chosen or asked
+  Number tx_Fs{0};  // GSPS; the user's answer, a real
+  Number rx_Fs{0};  // GSPS; stays 0 until chosen or asked
   std::int64_t productDelay = 96;
 
   // Written by the questions.
@@ -48,8 +48,8 @@ struct ProductLimits {
   LinkMode txLinkMode = LinkMode::SINGLE_AND_DUAL;
   LinkMode rxLinkMode = LinkMode::SINGLE_AND_DUAL;
   JesdMode JESD204 = JesdMode::JESD204B_AND_JESD204C;
-  Number LR{0};                 // Gbps; the whole number 0 until a lane rate is chosen
-  std::optional<double> rxLR;   // Gbps; only when the Rx lane-rate question was asked
+  Number LR{0};                // Gbps; the whole number 0 until a lane rate is chosen
+  std::optional<double> rxLR;  // Gbps; only when the Rx lane-rate question was asked
 };
 
 /// A new record for `product`: every name but the six other products gets the

@@ -11,8 +11,8 @@
 #include "dialogue/filterChains.h"
 #include "dialogue/laneRates.h"
 #include "dialogue/util/banner.h"
-#include "numbers/number.h"
 #include "dialogue/util/questions.h"
+#include "numbers/number.h"
 
 namespace quillon {
 namespace {
@@ -32,25 +32,27 @@ std::string range(const Number& lower, const Number& upper) {
 void askTxBlock(Console& console, ProductLimits& limits) {
   const std::int64_t maxTxFs = getMaxTxFs(limits);
   limits.tx_Fs = promptWithRange(
-      console, "Please enter desired Tx Sample rate (GSPS) " + range(limits.txFs_min, maxTxFs) + "\n",
+      console,
+      "Please enter desired Tx Sample rate (GSPS) " + range(limits.txFs_min, maxTxFs) + "\n",
       limits.txFs_min, maxTxFs, "(GSPS) Tx Sample Rate ", asReal);
   const std::int64_t maxIbw = getMaxTxIbw(limits);
   limits.txBW_min = promptWithRange(
       console,
-      "Please enter min Tx instantaneous Bandwidth (MHz) (" + formatWhole(maxIbw) + "MHz max):\n", 0,
-      maxIbw, "MHz", asReal);
+      "Please enter min Tx instantaneous Bandwidth (MHz) (" + formatWhole(maxIbw) + "MHz max):\n",
+      0, maxIbw, "MHz", asReal);
 }
 
 void askRxBlock(Console& console, ProductLimits& limits) {
   if (limits.rx_Fs == Number(0))
     limits.rx_Fs = promptWithRange(
-        console, "Please enter desired Rx Sample rate (GSPS) " + range(limits.rxFs_min, limits.rxFs_max),
+        console,
+        "Please enter desired Rx Sample rate (GSPS) " + range(limits.rxFs_min, limits.rxFs_max),
         limits.rxFs_min, limits.rxFs_max, "(GSPS) Rx Sample Rate ", asReal);
   const std::int64_t maxIbw = getMaxRxIbw(limits);
   limits.rxBW_min = promptWithRange(
       console,
-      "Please enter min Rx instantaneous Bandwidth (MHz) (" + formatWhole(maxIbw) + "MHz max):\n", 0,
-      maxIbw, "MHz", asReal);
+      "Please enter min Rx instantaneous Bandwidth (MHz) (" + formatWhole(maxIbw) + "MHz max):\n",
+      0, maxIbw, "MHz", asReal);
 }
 
 // The Tx rate divided by 1 to 4, each quotient kept as computed when it lies

@@ -10,7 +10,9 @@ namespace quillon {
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool isSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 
 std::string_view trim(std::string_view text) {
   while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
@@ -46,7 +48,8 @@ std::string& keepOnly(std::string& answer, std::string_view part) {
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    return std::tolower(static_cast<unsigned char>(x)) ==
+           std::tolower(static_cast<unsigned char>(y));
   });
 }
 
@@ -68,11 +71,12 @@ std::partial_ordering WholeAnswer::compare(const Number& limit) const {
   if (limit.isWhole()) return beyond;
   const double real = limit.toDouble();
   if (std::isnan(real)) return std::partial_ordering::unordered;
-  if (std::isinf(real)) return real > 0 ? std::partial_ordering::less : std::partial_ordering::greater;
+  if (std::isinf(real))
+    return real > 0 ? std::partial_ordering::less : std::partial_ordering::greater;
   if (std::fabs(real) < 9223372036854775808.0 || std::signbit(real) != negative) return beyond;
   char buffer[400];
-  const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(real),
-                                     std::chars_format::fixed, 0);
+  const auto written =
+      std::to_chars(buffer, buffer + sizeof buffer, std::fabs(real), std::chars_format::fixed, 0);
   const std::string_view limitDigits(buffer, static_cast<std::size_t>(written.ptr - buffer));
   const std::string_view digits = this->digits();
   auto magnitude = digits.size() != limitDigits.size() ? digits.size() <=> limitDigits.size()
@@ -147,7 +151,8 @@ std::optional<double> toReal(std::string answer) {
       constexpr long long kBeyondAnyText = std::numeric_limits<long long>::max() / 4;
       std::string_view digits(number.data() + e + 1, number.size() - e - 1);
       const bool down = !digits.empty() && digits.front() == '-';
-      if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) digits.remove_prefix(1);
+      if (!digits.empty() && (digits.front() == '-' || digits.front() == '+'))
+        digits.remove_prefix(1);
       long long exponent = 0;
       const auto read = std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
       if (read.ec != std::errc() || exponent > kBeyondAnyText) exponent = kBeyondAnyText;

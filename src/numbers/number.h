@@ -13,12 +13,15 @@
 
 namespace quillon {
 
+/// A type of whole numbers; true and false are not numbers.
+template <class T>
+concept Whole = std::integral<T> && !std::same_as<T, bool>;
+
 /// A whole number or a real that remembers which of the two it is.
 class Number {
  public:
   constexpr Number() : value_(std::int64_t{0}) {}
-  template <std::integral T>
-    requires(!std::same_as<T, bool>)
+  template <Whole T>
   constexpr Number(T whole) : value_(static_cast<std::int64_t>(whole)) {}
   constexpr Number(double real) : value_(real) {}
 

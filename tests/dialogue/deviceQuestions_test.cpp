@@ -9,10 +9,12 @@
 namespace quillon {
 namespace {
 
-const std::string kA = "How many Fine Digital Up-Converter (FDUC) are used? (0 to bypass, up to 8) \n";
+const std::string kA =
+    "How many Fine Digital Up-Converter (FDUC) are used? (0 to bypass, up to 8) \n";
 const std::string kB =
     "How many Coarse Digital Up-Converter (CDUC) will be used? (0 to bypass, up to 4) \n";
-const std::string kC4 = "How many Channels bypass the Digital Up-Converter? (0 to disable, up to 4) \n";
+const std::string kC4 =
+    "How many Channels bypass the Digital Up-Converter? (0 to disable, up to 4) \n";
 const std::string kD =
     "How many Fine Digital Down-Converter (FDDC) are used? (0 to bypass, up to 8) \n";
 const std::string kE =
@@ -41,8 +43,10 @@ TEST(Q2Test, AsksWhatTheProductHasAndDisablesOnBypassZero) {
   };
   const Case cases[] = {
       {"CV4410", "8\n4\n8\n4\n", kA + kB + kD + kE, 8, 4, 0, 8, 4, 0, true, true},
-      {"CV4410", "8\n0\n0\n0\n0\n4\n", kA + kB + kC4 + kD + kE + kF4, 8, 0, 0, 0, 0, 4, false, true},
-      {"CV4410", "0\n0\n0\n0\n0\n0\n", kA + kB + kC4 + kD + kE + kF4, 0, 0, 0, 0, 0, 0, false, false},
+      {"CV4410", "8\n0\n0\n0\n0\n4\n", kA + kB + kC4 + kD + kE + kF4, 8, 0, 0, 0, 0, 4, false,
+       true},
+      {"CV4410", "0\n0\n0\n0\n0\n0\n", kA + kB + kC4 + kD + kE + kF4, 0, 0, 0, 0, 0, 0, false,
+       false},
       {"CV4270", "0\n2\n", kD + kE, 0, 0, 0, 0, 2, 0, false, true},
       {"CV4290", "8\n0\n2\n", kD + kE + kF4, 0, 0, 0, 8, 0, 2, false, true},
       {"CV4170", "0\n0\n4\n", kA + kB + kC4, 0, 0, 4, 0, 0, 0, true, false},
@@ -85,7 +89,7 @@ TEST(CapsTest, FirstMatchingConditionDecides) {
     std::int64_t txIbw, rxIbw, txFs;
   };
   const Case cases[] = {
-      {4, 8, 4, 0, 600, 610, 12},   {4, 8, 0, 4, 600, 610, 12},  {4, 0, 4, 0, 1600, 1221, 12},
+      {4, 8, 4, 0, 600, 610, 12},   {4, 8, 0, 4, 600, 610, 12},   {4, 0, 4, 0, 1600, 1221, 12},
       {2, 0, 2, 0, 3200, 1628, 12}, {0, 0, 2, 0, 4800, 2442, 12}, {4, 0, 0, 4, 2000, 2000, 4},
       {4, 0, 0, 3, 6000, 3000, 12}, {4, 0, 0, 1, 6000, 3000, 12},
   };

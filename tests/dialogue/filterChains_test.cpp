@@ -59,10 +59,16 @@ TEST(FilterChainsTest, WorkedCaseStepByStep) {
     Rates rxRates;
   };
   const Case cases[] = {
-      {LinkMode::SINGLE, {1121, 137, 137, 53, 14, 14, 7}, {10.0, 13.3333, 15.0},
-       {1732, 403, 403, 95, 48, 48, 44}, {2.5, 3.75, 5.0, 7.5, 10.0, 15.0}},
-      {LinkMode::DUAL, {1121, 137, 137, 84, 25, 25, 11}, {10.0, 11.25, 13.3333, 15.0},
-       {1732, 403, 403, 308, 132, 132, 113}, {1.875, 2.5, 3.75, 5.0, 7.5, 10.0, 11.25, 15.0}},
+      {LinkMode::SINGLE,
+       {1121, 137, 137, 53, 14, 14, 7},
+       {10.0, 13.3333, 15.0},
+       {1732, 403, 403, 95, 48, 48, 44},
+       {2.5, 3.75, 5.0, 7.5, 10.0, 15.0}},
+      {LinkMode::DUAL,
+       {1121, 137, 137, 84, 25, 25, 11},
+       {10.0, 11.25, 13.3333, 15.0},
+       {1732, 403, 403, 308, 132, 132, 113},
+       {1.875, 2.5, 3.75, 5.0, 7.5, 10.0, 11.25, 15.0}},
   };
   for (const auto& c : cases) {
     const ProductLimits l = workedCase(c.link, JesdMode::JESD204B);
@@ -133,8 +139,9 @@ TEST(FilterModesTest, JesdCDualLinkAdmitsOneRowAtHalfTheRate) {
             (std::vector<double>{6.1875, 8.25, 9.2812, 12.375, 16.5, 18.5625, 24.75}));
   l.LR = 18.5625;
   const RxList rxFinal = filterModes(rx, tx, l).first;
-  const auto half = std::find_if(rxFinal.begin(), rxFinal.end(),
-                                 [](const RxModeRow* row) { return row->laneRate == Number(9.2812); });
+  const auto half = std::find_if(rxFinal.begin(), rxFinal.end(), [](const RxModeRow* row) {
+    return row->laneRate == Number(9.2812);
+  });
   ASSERT_NE(half, rxFinal.end());
   EXPECT_EQ((*half)->rxMode, 2069);
 }

@@ -165,8 +165,8 @@ TEST(LaneRateBoundsTest, BothEndsIncludedPerFlavour) {
     bool valid;
   };
   const Case cases[] = {
-      {"JESD204B", 1.0, true},      {"JESD204B", 15.5, true},   {"JESD204B", 0.9999, false},
-      {"JESD204B", 15.5001, false}, {"JESD204C", 6.0, true},    {"JESD204C", 24.75, true},
+      {"JESD204B", 1.0, true},      {"JESD204B", 15.5, true},     {"JESD204B", 0.9999, false},
+      {"JESD204B", 15.5001, false}, {"JESD204C", 6.0, true},      {"JESD204C", 24.75, true},
       {"JESD204C", 5.9999, false},  {"JESD204C", 24.7501, false}, {"JESD204B", 10.0, true},
       {"JESD204C", 10.0, true},     {"H", 10.0, false},
   };

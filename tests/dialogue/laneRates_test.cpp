@@ -17,8 +17,8 @@ struct TxRateCase {
 
 TEST(CalculateLaneRateTest, TxRowsLeftToRightRoundedToFourDecimals) {
   const TxRateCase cases[] = {
-      {12.0, 0, "49.5", false},      {6.0, 0, "24.75", true},     {12.0, 229, "13.3333", true},
-      {12.0, 143, "0.0", false},     {3.5, 123, "21.6562", true}, {3.1, 123, "19.1812", true},
+      {12.0, 0, "49.5", false},  {6.0, 0, "24.75", true},     {12.0, 229, "13.3333", true},
+      {12.0, 143, "0.0", false}, {3.5, 123, "21.6562", true}, {3.1, 123, "19.1812", true},
       {12.0, 42, "22.0", true},
   };
   for (const auto& c : cases) {

@@ -83,8 +83,8 @@ Ended run(const std::string& answers, std::size_t room, bool interrupted = false
   return {status, errors.str(), full.written(), unread};
 }
 
-const std::string kCannotWrite = "quillon-modes: cannot write output: " +
-                                 std::generic_category().message(ENOSPC) + "\n";
+const std::string kCannotWrite =
+    "quillon-modes: cannot write output: " + std::generic_category().message(ENOSPC) + "\n";
 
 TEST(RunProgramTest, EndsAtTheFirstWriteThatFails) {
   struct Transcript {

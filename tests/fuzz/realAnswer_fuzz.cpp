@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "fuzzCheck.h"
 #include "numbers/answers.h"
 #include "numbers/number.h"
-#include "fuzzCheck.h"
 
 namespace quillon::fuzz {
 namespace {

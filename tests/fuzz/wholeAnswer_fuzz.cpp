@@ -9,8 +9,8 @@
 #include <limits>
 #include <string>
 
-#include "numbers/answers.h"
 #include "fuzzCheck.h"
+#include "numbers/answers.h"
 
 namespace quillon::fuzz {
 namespace {

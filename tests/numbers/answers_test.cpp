@@ -36,10 +36,9 @@ TEST(ToWholeTest, AcceptsSignedDigitsWithSingleUnderscores) {
 }
 
 TEST(ToWholeTest, RefusesEverythingElse) {
-  const char* refused[] = {"",     "   ",   "7.0", "1e3",  "0x10", "1 2",  "+ 3",    "++3",
-                           "+-3",  "_1",    "1_",  "1__0", "-",    "+",    "seven",  "٣",
-                           "３",   "7a",    "inf", "1,000", "--1", "1_ 0", "0b1",    "1.",
-                           "\x01\x31"};
+  const char* refused[] = {"",    "   ",   "7.0",  "1e3",  "0x10", "1 2",   "+ 3",     "++3", "+-3",
+                           "_1",  "1_",    "1__0", "-",    "+",    "seven", "٣",       "３",  "7a",
+                           "inf", "1,000", "--1",  "1_ 0", "0b1",  "1.",    "\x01\x31"};
   for (const char* answer : refused) EXPECT_FALSE(toWhole(answer).has_value()) << answer;
 }
 
@@ -70,7 +69,8 @@ TEST(WholeAnswerTest, ComparesExactlyWithLimitsOfAnyKindAndSize) {
       {"99999999999999999999", std::nan(""), O::unordered},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(toWhole(c.answer)->compare(c.limit), c.expected) << c.answer << " " << toText(c.limit);
+    EXPECT_EQ(toWhole(c.answer)->compare(c.limit), c.expected)
+        << c.answer << " " << toText(c.limit);
 }
 
 struct RealCase {
@@ -81,13 +81,32 @@ struct RealCase {
 TEST(ToRealTest, AcceptsDecimalsExponentsAndWords) {
   const double inf = std::numeric_limits<double>::infinity();
   const RealCase cases[] = {
-      {"5", 5.0},          {"13", 13.0},        {"5.", 5.0},        {".5", 0.5},
-      {"2.25", 2.25},      {"-2.25", -2.25},    {"+2.25", 2.25},    {" 12 ", 12.0},
-      {"2.5e0", 2.5},      {"1E-3", 0.001},     {"1e+3", 1000.0},   {"1_0.5", 10.5},
-      {"1.2_5", 1.25},     {"1e1_0", 1e10},     {"inf", inf},       {"-inf", -inf},
-      {"Infinity", inf},   {"+INFINITY", inf},  {"1e999", inf},     {"-1e999", -inf},
-      {"1e-400", 0.0},     {"2.9", 2.9},        {"3.0001", 3.0001}, {"0.1e1", 1.0},
-      {"1e20", 1e20},      {"007.5", 7.5},
+      {"5", 5.0},
+      {"13", 13.0},
+      {"5.", 5.0},
+      {".5", 0.5},
+      {"2.25", 2.25},
+      {"-2.25", -2.25},
+      {"+2.25", 2.25},
+      {" 12 ", 12.0},
+      {"2.5e0", 2.5},
+      {"1E-3", 0.001},
+      {"1e+3", 1000.0},
+      {"1_0.5", 10.5},
+      {"1.2_5", 1.25},
+      {"1e1_0", 1e10},
+      {"inf", inf},
+      {"-inf", -inf},
+      {"Infinity", inf},
+      {"+INFINITY", inf},
+      {"1e999", inf},
+      {"-1e999", -inf},
+      {"1e-400", 0.0},
+      {"2.9", 2.9},
+      {"3.0001", 3.0001},
+      {"0.1e1", 1.0},
+      {"1e20", 1e20},
+      {"007.5", 7.5},
       // Exponents at and beyond the ends of a 64-bit whole number.
       {"1e9223372036854775807", inf},
       {"0.001e-9223372036854775807", 0.0},
@@ -121,9 +140,9 @@ TEST(ToRealTest, AnExponentTooLongToReadOutweighsAnyNumberOfDigits) {
 }
 
 TEST(ToRealTest, RefusesEverythingElse) {
-  const char* refused[] = {"",     ".",    "e5",    "1e",   "1e+",  "1.2.3", "1,5",   "0x1p3",
-                           "_1",   "1_",   "1__0",  "1_.5", "1._5", "1e_5",  "1 2",   "- 1",
-                           "++1",  "infinit", "nana", "inf5", "five", "1e5.0", "1d3",  "٣"};
+  const char* refused[] = {"",    ".",       "e5",   "1e",   "1e+",  "1.2.3", "1,5", "0x1p3",
+                           "_1",  "1_",      "1__0", "1_.5", "1._5", "1e_5",  "1 2", "- 1",
+                           "++1", "infinit", "nana", "inf5", "five", "1e5.0", "1d3", "٣"};
   for (const char* answer : refused) EXPECT_FALSE(toReal(answer).has_value()) << answer;
 }
 

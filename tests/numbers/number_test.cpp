@@ -79,7 +79,7 @@ struct RoundCase {
 
 TEST(NumberTest, RoundsTheExactValueTiesToEven) {
   const RoundCase cases[] = {
-      {9.28125, 4, 9.2812},            // exact tie goes to the even digit
+      {9.28125, 4, 9.2812},  // exact tie goes to the even digit
       {21.65625, 4, 21.6562},
       {std::nextafter(19.18125, 0.0), 4, 19.1812},  // just below the tie
       {152.625, 2, 152.62},

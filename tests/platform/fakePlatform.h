@@ -14,10 +14,10 @@ namespace quillon {
 class FakePlatform : public Platform {
  public:
   std::map<std::string, std::string, std::less<>> variables;
-  bool terminal = true;            // colour stays on unless a test says otherwise
-  bool colourCodes = true;         // false: a console that takes colour as attributes
+  bool terminal = true;     // colour stays on unless a test says otherwise
+  bool colourCodes = true;  // false: a console that takes colour as attributes
   bool hasWindow = true;
-  bool interrupted = false;        // whether the input's end is Ctrl-C's
+  bool interrupted = false;  // whether the input's end is Ctrl-C's
   WindowSize size{800, 600};
   WindowSize sizeAfterCommand{1600, 3000};
   std::vector<std::string> calls;

@@ -1,9 +1,8 @@
 // The Windows layer against the real window API: a window of the test's own
 // stands in for the console window.
 #define WIN32_LEAN_AND_MEAN
-#include <windows.h>
-
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -107,8 +106,9 @@ TEST_F(WindowsPlatformTest, ResizeWindowKeepsTheHeightAndSkipsTheCommandUnderVsc
     Calls expected;
   };
   const Case cases[] = {
-      {"", {"activeWindow", "windowSize", "runCommand mode con: cols=200 lines=2000", "windowSize",
-            "setWindowSize"}},
+      {"",
+       {"activeWindow", "windowSize", "runCommand mode con: cols=200 lines=2000", "windowSize",
+        "setWindowSize"}},
       {"1", {"activeWindow", "windowSize", "windowSize", "setWindowSize"}},
   };
   for (const auto& c : cases) {

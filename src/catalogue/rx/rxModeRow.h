@@ -38,32 +38,32 @@ struct RxModeRow {
   std::int64_t cDec = 0;             // C Dec
   std::int64_t fDec = 0;             // F Dec
   bool dualLink = false;             // Dual Link
-  Text jesd204Mode;           // JESD 204 Mode
+  Text jesd204Mode;                  // JESD 204 Mode
   std::int64_t F = 0;                // F
   std::int64_t S = 0;                // S
   std::int64_t K = 0;                // K
-  Text async;                 // Async: the text "True" or "False"
+  Text async;                        // Async: the text "True" or "False"
 
   std::optional<RxDualLinkColumns> dual;
-  Text jesdFramer;          // JESDFramer
-  Text unnamed;             // the column whose name is the empty text
-  std::int64_t totDec = 0;         // TotDec
-  std::int64_t E = 0;              // E
-  std::int64_t JESDMode = 0;       // JESDMode
-  std::int64_t SSelect = 0;        // SSelect
-  TextOrWhole jtxLat;              // JTX_Lat
-  std::int64_t fineDec = 0;        // FineDec
-  bool txfeDualLinkMode = false;   // TXFE dual link mode
-  std::int64_t coarseDec = 0;      // CoarseDec
-  std::int64_t rxMode = 0;         // RxMode
-  std::int64_t c2r = 0;            // C2R
-  std::int64_t prd = 0;            // PRD
-  TextOrWhole totalLat;            // Total_Lat
-  Text dvVerified;          // DV Verified: a text
-  Text bitRepeat;           // bit repeat
-  std::int64_t maxRate = 0;        // MaxRate
-  TextOrWhole ddcLat;              // DDC_Lat
-  std::int64_t maxDataRate = 0;    // MaxDataRate
+  Text jesdFramer;                // JESDFramer
+  Text unnamed;                   // the column whose name is the empty text
+  std::int64_t totDec = 0;        // TotDec
+  std::int64_t E = 0;             // E
+  std::int64_t JESDMode = 0;      // JESDMode
+  std::int64_t SSelect = 0;       // SSelect
+  TextOrWhole jtxLat;             // JTX_Lat
+  std::int64_t fineDec = 0;       // FineDec
+  bool txfeDualLinkMode = false;  // TXFE dual link mode
+  std::int64_t coarseDec = 0;     // CoarseDec
+  std::int64_t rxMode = 0;        // RxMode
+  std::int64_t c2r = 0;           // C2R
+  std::int64_t prd = 0;           // PRD
+  TextOrWhole totalLat;           // Total_Lat
+  Text dvVerified;                // DV Verified: a text
+  Text bitRepeat;                 // bit repeat
+  std::int64_t maxRate = 0;       // MaxRate
+  TextOrWhole ddcLat;             // DDC_Lat
+  std::int64_t maxDataRate = 0;   // MaxDataRate
 };
 
 /// The 39 columns of a dual-link row and the 33 of a single-link row, each in

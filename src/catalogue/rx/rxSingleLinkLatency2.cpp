@@ -820,7 +820,8 @@ void fillRow(RxModeRow& row, const RowRecipe& recipe) {
 
   row.jtxLat = latencyCell(recipe.jtxLat);
   row.ddcLat = latencyCell(recipe.ddcLat);
-  row.totalLat = recipe.totalLat ? TextOrWhole(recipe.totalLat->view()) : TextOrWhole(std::int64_t{0});
+  row.totalLat =
+      recipe.totalLat ? TextOrWhole(recipe.totalLat->view()) : TextOrWhole(std::int64_t{0});
 
   // bit repeat and the empty-named column keep their empty default text.
   row.c2r = 0;

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "numbers/answers.h"
 #include "dialogue/util/console.h"
+#include "numbers/answers.h"
 #include "numbers/number.h"
 
 namespace quillon {

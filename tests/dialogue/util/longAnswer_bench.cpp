@@ -107,7 +107,8 @@ void BM_LongAnswer(benchmark::State& state) {
   double peak = 0.0;
   for (auto _ : state) {
     const Run run = runTool(input, question.outputEnd.size());
-    require(run.outputEnd == question.outputEnd, "the line is refused and the question asked again");
+    require(run.outputEnd == question.outputEnd,
+            "the line is refused and the question asked again");
     peak = run.peakResidentBytes;
   }
   std::remove(input.c_str());

@@ -111,7 +111,8 @@ TEST(ChooseFromListTest, RepeatsOnlyTheIndexQuestion) {
   for (std::size_t i = 0; i < items.size(); ++i)
     expected += "\t" + std::to_string(i + 1) + "\t" + items[i] + "\n";
   expected += "Enter index of selection\n";
-  for (int i = 0; i < 5; ++i) expected += "Invalid selection, try again\nEnter index of selection\n";
+  for (int i = 0; i < 5; ++i)
+    expected += "Invalid selection, try again\nEnter index of selection\n";
   EXPECT_EQ(d.out.str(), expected);
 }
 
