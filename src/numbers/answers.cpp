@@ -20,6 +20,14 @@ std::string_view trim(std::string_view text) {
   return text;
 }
 
+// Takes an optional sign off the front of the text; true when it was "-".
+bool takeSign(std::string_view& text) {
+  if (text.empty() || (text.front() != '+' && text.front() != '-')) return false;
+  const bool negative = text.front() == '-';
+  text.remove_prefix(1);
+  return negative;
+}
+
 // Skips a run of digits in which single underscores may stand between two
 // digits, adding its digits to `digits`; returns the rest of the text, or
 // nothing when an underscore is misplaced. An empty run is allowed here.
@@ -87,11 +95,7 @@ std::partial_ordering WholeAnswer::compare(const Number& limit) const {
 
 std::optional<WholeAnswer> toWhole(std::string answer) {
   std::string_view text = trim(answer);
-  bool negative = false;
-  if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-    negative = text.front() == '-';
-    text.remove_prefix(1);
-  }
+  const bool negative = takeSign(text);
   std::size_t digits = 0;
   const auto rest = skipDigits(text, digits);
   if (!rest || !rest->empty() || digits == 0) return std::nullopt;
@@ -103,11 +107,7 @@ std::optional<WholeAnswer> toWhole(std::string answer) {
 
 std::optional<double> toReal(std::string answer) {
   std::string_view text = trim(answer);
-  bool negative = false;
-  if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-    negative = text.front() == '-';
-    text.remove_prefix(1);
-  }
+  const bool negative = takeSign(text);
   constexpr double kInfinity = std::numeric_limits<double>::infinity();
   if (equalsIgnoringCase(text, "inf") || equalsIgnoringCase(text, "infinity"))
     return negative ? -kInfinity : kInfinity;
