@@ -9,9 +9,13 @@
 #include "catalogue/rx/rxDualLinkLatency2.h"
 
 #include <algorithm>
+#include <array>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string_view>
+#include <vector>
 
 #include "catalogue/listingReader.h"
 #include "catalogue/rx/rxSingleLinkLatency2.h"
@@ -149,8 +153,12 @@ std::vector<RxModeRow> rxDualLinkTable() {
       };
     }
   }
+  // Every run finds as many twins as it has positions; the tests of the table hold it.
+  assert(rows.size() == kRowCount);
   for (const Departure& departure : kDepartures) {
-    RxDualLinkColumns& dual = *rows[static_cast<std::size_t>(departure.position)].dual;
+    RxModeRow& row = rows[static_cast<std::size_t>(departure.position)];
+    assert(row.rxMode == departure.rxMode);
+    RxDualLinkColumns& dual = *row.dual;
     dual.originalRxMode = departure.originalRxMode;
     dual.link0LaneRate = dual.link1LaneRate = departure.linkLaneRate;
   }
