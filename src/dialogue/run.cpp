@@ -46,7 +46,7 @@ int runProgram(Console& console, Platform& platform, std::ostream& errors) {
       const int status = runDialogue(console, platform);
       console.flush();
       return status;
-    } catch (const EndOfInput&) {
+    } catch (const InputStopped&) {
       // Ctrl-C can cut a read short, and then the end is its own.
       console.flush();
       if (!platform.inputInterrupted()) throw;

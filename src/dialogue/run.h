@@ -23,8 +23,8 @@ int runDialogue(Console& console, Platform& platform);
 
 /// The whole program: runDialogue, then everything it wrote handed to the
 /// output. Returns the exit status, which is 1 with a message on `errors` when
-/// the input ends or a read or write fails, and 130 when the input's end was
-/// Ctrl-C's.
+/// the input ends or a read or write fails, and 130 when Ctrl-C stopped the
+/// input.
 int runProgram(Console& console, Platform& platform, std::ostream& errors);
 
 }  // namespace quillon

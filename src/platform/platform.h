@@ -41,9 +41,9 @@ class Platform {
   virtual bool enableColourCodes() = 0;
   /// Sets the colour of the text written to standard output from now on.
   virtual void setTextColour(TextColour colour) = 0;
-  /// Whether the end of the input was Ctrl-C's doing, where a read that Ctrl-C
-  /// cuts short ends as the input does. From then on the caller alone ends
-  /// the program.
+  /// Whether Ctrl-C stopped the input, where a read that Ctrl-C cuts short
+  /// ends or fails as if the input had. From then on the caller alone ends the
+  /// program.
   virtual bool inputInterrupted() = 0;
 };
 

@@ -55,6 +55,7 @@ class FullOutput : public std::streambuf {
 
 // An input whose every read fails, as a device's that reports an I/O error.
 struct BrokenInput : std::streambuf {
+  std::istream stream{this};
   int_type underflow() override {
     errno = EIO;
     throw std::runtime_error("read failed");
@@ -68,7 +69,7 @@ struct Ended {
   std::string unread;  // the answers not yet read when the program ended
 };
 
-Ended run(const std::string& answers, std::size_t room, bool interrupted = false) {
+Ended run(const std::string& answers, std::size_t room) {
   std::istringstream in(answers);
   FullOutput full(room);
   std::ostream out(&full);
@@ -76,7 +77,6 @@ Ended run(const std::string& answers, std::size_t room, bool interrupted = false
   Console console(in, out);
   FakePlatform platform;
   platform.variables["NO_COLOR"] = "1";
-  platform.interrupted = interrupted;
   const int status = runProgram(console, platform, errors);
   std::string unread;
   if (in) unread.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -125,36 +125,34 @@ TEST(RunProgramTest, EndsAtTheFirstWriteThatFails) {
   }
 }
 
-TEST(RunProgramTest, TheEndOfTheInputIsCtrlCsWhenThePlatformSaysSo) {
+TEST(RunProgramTest, AStoppedInputIsCtrlCsWhenThePlatformSaysSo) {
+  const std::string cannotRead =
+      "\nquillon-modes: cannot read input: " + std::generic_category().message(EIO) + "\n";
   struct Case {
+    bool readFails;  // else the input ends
     bool interrupted;
     int status;
-    const char* errors;
+    std::string errors;
   };
   const Case cases[] = {
-      {false, 1, "\nquillon-modes: input closed\n"},
-      {true, 130, "\nquillon-modes: interrupted\n"},
+      {false, false, 1, "\nquillon-modes: input closed\n"},
+      {false, true, 130, "\nquillon-modes: interrupted\n"},
+      {true, false, 1, cannotRead},
+      {true, true, 130, "\nquillon-modes: interrupted\n"},
   };
   for (const Case& c : cases) {
-    const Ended ended = run("1\n8\n", std::string::npos, c.interrupted);
-    EXPECT_EQ(ended.status, c.status) << c.interrupted;
-    EXPECT_EQ(ended.errors, c.errors) << c.interrupted;
-    EXPECT_NE(ended.output.find("How many Coarse Digital Up-Converter"), std::string::npos);
+    BrokenInput broken;
+    std::istringstream answers("1\n8\n");
+    std::istream& in = c.readFails ? static_cast<std::istream&>(broken.stream) : answers;
+    std::ostringstream out;
+    std::ostringstream errors;
+    Console console(in, out);
+    FakePlatform platform;
+    platform.interrupted = c.interrupted;
+    EXPECT_EQ(runProgram(console, platform, errors), c.status) << c.readFails << c.interrupted;
+    EXPECT_EQ(errors.str(), c.errors) << c.readFails << c.interrupted;
+    EXPECT_EQ(std::count(platform.calls.begin(), platform.calls.end(), "inputInterrupted"), 1);
   }
-}
-
-TEST(RunProgramTest, AReadThatFailsIsNoEndOfInput) {
-  BrokenInput broken;
-  std::istream in(&broken);
-  std::ostringstream out;
-  std::ostringstream errors;
-  Console console(in, out);
-  FakePlatform platform;
-  EXPECT_EQ(runProgram(console, platform, errors), 1);
-  EXPECT_EQ(errors.str(),
-            "\nquillon-modes: cannot read input: " + std::generic_category().message(EIO) + "\n");
-  // Whether Ctrl-C ended the input is asked only of an input that ended.
-  EXPECT_EQ(std::count(platform.calls.begin(), platform.calls.end(), "inputInterrupted"), 0);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ std::string message(std::string_view what, const std::string& reason) {
 }  // namespace
 
 InputFailed::InputFailed(const std::string& reason)
-    : ConsoleError(message("cannot read input", reason)) {}
+    : InputStopped(message("cannot read input", reason)) {}
 
 OutputFailed::OutputFailed(const std::string& reason)
     : ConsoleError(message("cannot write output", reason)) {}

@@ -35,13 +35,18 @@ struct ConsoleError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// Thrown when the input ends while a question waits for its answer.
-struct EndOfInput : ConsoleError {
-  EndOfInput() : ConsoleError("input closed") {}
+/// Thrown when the input gives no answer to a question that waits for one.
+struct InputStopped : ConsoleError {
+  using ConsoleError::ConsoleError;
 };
 
-/// Thrown when a read fails for another reason than the end of the input.
-struct InputFailed : ConsoleError {
+/// The input has ended.
+struct EndOfInput : InputStopped {
+  EndOfInput() : InputStopped("input closed") {}
+};
+
+/// A read failed for another reason than the end of the input.
+struct InputFailed : InputStopped {
   /// `reason` is the system's, or empty when it gave none.
   explicit InputFailed(const std::string& reason);
 };
