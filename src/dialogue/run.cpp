@@ -47,8 +47,8 @@ int runProgram(Console& console, Platform& platform, std::ostream& errors) {
       console.flush();
       return status;
     } catch (const InputStopped&) {
-      // Ctrl-C can cut a read short, and then the end is its own.
-      console.flush();
+      // Ctrl-C can cut a read short, and then the end is its own. A read
+      // flushes the output first, so nothing waits to be written here.
       if (!platform.inputInterrupted()) throw;
       errors << kInterrupted;
       return 130;

@@ -121,8 +121,7 @@ std::optional<double> toReal(std::string answer) {
   if (!rest || mantissaDigits == 0) return std::nullopt;
   if (!rest->empty() && (rest->front() == 'e' || rest->front() == 'E')) {
     std::string_view exponent = rest->substr(1);
-    if (!exponent.empty() && (exponent.front() == '+' || exponent.front() == '-'))
-      exponent.remove_prefix(1);
+    takeSign(exponent);
     std::size_t exponentDigits = 0;
     rest = skipDigits(exponent, exponentDigits);
     if (!rest || exponentDigits == 0) return std::nullopt;
@@ -150,9 +149,7 @@ std::optional<double> toReal(std::string answer) {
       // cannot overflow.
       constexpr long long kBeyondAnyText = std::numeric_limits<long long>::max() / 4;
       std::string_view digits(number.data() + e + 1, number.size() - e - 1);
-      const bool down = !digits.empty() && digits.front() == '-';
-      if (!digits.empty() && (digits.front() == '-' || digits.front() == '+'))
-        digits.remove_prefix(1);
+      const bool down = takeSign(digits);
       long long exponent = 0;
       const auto read = std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
       if (read.ec != std::errc() || exponent > kBeyondAnyText) exponent = kBeyondAnyText;
